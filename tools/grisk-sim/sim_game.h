@@ -1,0 +1,40 @@
+// One simulated game: dealt by the game's own deal, seat 1 played by a
+// greedy player through the human's own procedures, seats 2..4 by the
+// computer, the table checked after every turn.
+#pragma once
+
+#include <QString>
+#include <cstdio>
+
+namespace sim {
+
+struct Rules {
+    int players = 2;
+    int level = 0;      // 0 Average, 1 Clever, 2 Ruthless
+    int centres = 0;    // 0: 3 with two players, else 4
+    int side = 19;      // SideOption: the pay-off pile size minus one
+    int forced = 0;     // ForcedCards bits
+    bool noWildAce = false;
+    bool decksSeparate = false;
+};
+
+struct Outcome {
+    bool finished = false;   // a pay-off pile was emptied
+    bool stalemate = false;  // given up in a stalemate
+    bool hung = false;       // ran past the turn limit
+    bool seat1Won = false;
+    int turns = 0;           // turns of every seat
+    int violations = 0;      // checks that failed
+    double compTurnUsTotal = 0;
+    double compTurnUsMax = 0;
+    int compTurns = 0;
+};
+
+// Lays the table out for the rules (once per table size).
+void PrepareTable(const Rules& rules);
+
+// Plays game number game to its end. trace: where the card movements go,
+// nullptr for none. Faults are printed to stderr with the seed.
+Outcome PlayGame(const Rules& rules, int game, quint64 seed, std::FILE* trace);
+
+}  // namespace sim
