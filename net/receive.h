@@ -7,20 +7,29 @@
 
 namespace grisk {
 
-// The data-arrival event of connection index: takes what arrived.
+// The data-arrival event of element index: takes what arrived; a
+// connection the other side has closed is handled as that peer leaving.
 void NetDataArrival(int index);
 // Text that arrived on connection index: complete lines go to the
-// dispatcher in order, the rest waits for its line feed. A line longer than
-// any message drops the connection. Chat and peek lines ("SY", "PK") are
-// passed over until the chat window takes them.
+// dispatcher in order (an empty line is passed over), the rest waits for its
+// line feed. A line longer than any message ends the connection. Chat and
+// peek lines ("SY", "PK") go to the chat.
 void NetReceiveText(int index, const QString& text);
-// Connection index was closed by the other side or failed.
+// Connection index was closed by the other side: a line it left cut off
+// ends it as a bad line, else it is handled as the peer leaving ("GO").
 void NetConnectionLost(int index);
 
 // Waits, letting events through and sleeping between them, until a line
 // arrives, a peer is lost (NetState 6), the game ends (15), no peers are
-// left or the program is closing.
+// left or the program is closing. On a host of three or four whose human is
+// to move it waits for every answer instead (NetWaitAllPlayers).
 void NetWaitForData(int slot);
+// Sleeps until NetAnswers reaches NumPlayers or no peers are left.
+void NetWaitAllPlayers();
+// The set-up's wait: sleeps until MoveArrived is set (a first answer or
+// move line, or the connection ended), or alsoEnd() holds, showing
+// "WAITING for Opponent".
+void NetWaitForOpponent(const std::function<bool()>& alsoEnd = {});
 
 // The waits of a send-and-wait round: true once done() holds; false when the
 // wait ended otherwise: a peer lost, the game ended, no peers left, the
