@@ -2,10 +2,12 @@
 // from the program's resources, deleted at shut-down.
 #include <QDir>
 #include <QFile>
+#include <QResource>
 
 #include "engine/startup.h"
 #include "engine/state.h"
 #include "platform/personality_programs.h"
+#include "platform/resident_pages.h"
 #include "platform/run_files.h"
 #include "platform/sound.h"
 #include "platform/vberror.h"
@@ -51,9 +53,13 @@ void CleanUpSounds() {
 }
 
 long ExtractResourceToFile(int resId, const QString& resType, const QString& fileName) {
-    QFile resource(":/" + resType + "/" + QString::number(resId));
+    const QString name = ":/" + resType + "/" + QString::number(resId);
+    QFile resource(name);
     if (!resource.open(QIODevice::ReadOnly)) return vb::ErrResourceNotFound;
     const QByteArray bytes = resource.readAll();
+    // Built into the program and read once a run: its pages go back.
+    const QResource built(name);
+    resident_pages::Release(built.data(), size_t(built.size()));
     switch (run_files::WriteWhole(fileName, bytes)) {
     case run_files::WriteResult::Written: return 0;
     case run_files::WriteResult::CannotOpen: return 75;  // path/file access error

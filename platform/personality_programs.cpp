@@ -1,5 +1,6 @@
 #include "platform/personality_programs.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -146,33 +147,63 @@ bool writeSound(const QString& path, const QByteArray& bytes) {
     return run_files::WriteWhole(path, bytes) == run_files::WriteResult::Written;
 }
 
-// Every sound of the program's packs; false when its own pack is missing or
-// damaged (the other packs' sounds are there all the same).
-bool readPacks(const QString& program, const QString& programFolder, std::vector<PackedSound>& all) {
+// One sound of a pack file: where its bytes lie.
+struct PackedFileSound {
+    QString pack;  // the pack file's path
+    PackEntry entry;
+};
+
+// Where every sound of the program's packs lies (their bytes are read only
+// when they are written); false when its own pack is missing or damaged (the
+// other packs' sounds are there all the same).
+bool indexPacks(const QString& program, const QString& programFolder, std::vector<PackedFileSound>& all) {
     bool ok = true;
     for (const QString& pack : packsOf(program)) {
-        QFile file(programFolder + pack + ".pmp");
-        std::vector<PackedSound> sounds;
-        if (!file.open(QIODevice::ReadOnly) || !DecodeSoundPack(file.readAll(), sounds)) {
+        const QString path = programFolder + pack + ".pmp";
+        QFile file(path);
+        std::vector<PackEntry> entries;
+        if (!file.open(QIODevice::ReadOnly) || !IndexSoundPack(file, entries)) {
             // Only the program's own pack must be there.
             if (pack == program) ok = false;
             continue;
         }
-        std::move(sounds.begin(), sounds.end(), std::back_inserter(all));
+        for (PackEntry& e : entries) all.push_back({path, std::move(e)});
+    }
+    return ok;
+}
+
+// Writes the sounds into outFolder one at a time, read from their packs as
+// they go; false when one could not be read or written, or the time ran out
+// (timeoutMs below zero: no limit).
+bool writeSounds(const std::vector<PackedFileSound>& sounds, const QString& outFolder, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    bool ok = true;
+    QFile pack;
+    for (const PackedFileSound& s : sounds) {
+        if (timeoutMs >= 0 && clock.elapsed() > timeoutMs) return false;
+        if (pack.fileName() != s.pack) {
+            pack.close();
+            pack.setFileName(s.pack);
+            if (!pack.open(QIODevice::ReadOnly)) {
+                ok = false;
+                continue;
+            }
+        }
+        QByteArray bytes;
+        const bool read = pack.isOpen() && pack.seek(s.entry.offset) &&
+                          (bytes = pack.read(s.entry.size)).size() == s.entry.size;
+        // A sound that cannot be read or written is simply missing.
+        if (!read || !writeSound(outFolder + s.entry.name, bytes)) ok = false;
     }
     return ok;
 }
 
 bool installSounds(const QString& program, const QString& programFolder, const QString& outFolder,
                    int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<PackedSound> sounds;
-    const bool ok = readPacks(program, programFolder, sounds);
-    for (const PackedSound& s : sounds) {
-        if (clock.elapsed() > timeoutMs || !writeSound(outFolder + s.name, s.bytes)) return false;
-    }
-    return ok;
+    std::vector<PackedFileSound> sounds;
+    const bool ok = indexPacks(program, programFolder, sounds);
+    return writeSounds(sounds, outFolder, timeoutMs) && ok;
 }
 
 // The files each put-off install will write, by its run_files key.
@@ -221,12 +252,18 @@ QByteArray EncodeSoundPack(const std::vector<PackedSound>& sounds) {
     return out;
 }
 
-bool DecodeSoundPack(const QByteArray& bytes, std::vector<PackedSound>& sounds) {
-    sounds.clear();
-    qsizetype pos = 0;
-    auto take = [&](qsizetype n, QByteArray& into) {
-        if (n < 0 || n > bytes.size() - pos) return false;
-        into = bytes.mid(pos, n);
+bool IndexSoundPack(QIODevice& pack, std::vector<PackEntry>& entries) {
+    entries.clear();
+    const qint64 size = pack.size();
+    qint64 pos = 0;
+    auto take = [&](qint64 n, QByteArray& into) {
+        if (n < 0 || n > size - pos || !pack.seek(pos)) return false;
+        into = pack.read(n);
+        pos += n;
+        return into.size() == n;
+    };
+    auto skip = [&](qint64 n) {
+        if (n < 0 || n > size - pos) return false;
         pos += n;
         return true;
     };
@@ -234,21 +271,34 @@ bool DecodeSoundPack(const QByteArray& bytes, std::vector<PackedSound>& sounds) 
     if (!take(4, field) || field != kPackMagic || !take(2, field)) return false;
     const quint32 count = number(field);
     for (quint32 i = 0; i < count; ++i) {
-        PackedSound s;
+        PackEntry e;
         if (!take(2, field) || !take(number(field), field)) return false;
-        s.name = QString::fromLatin1(field);
-        if (!isSoundName(s.name) || !take(4, field) || !take(number(field), s.bytes)) return false;
-        sounds.push_back(s);
+        e.name = QString::fromLatin1(field);
+        if (!isSoundName(e.name) || !take(4, field)) return false;
+        e.offset = pos;
+        e.size = number(field);
+        if (!skip(e.size)) return false;
+        entries.push_back(e);
     }
-    return pos == bytes.size();
+    return pos == size;
+}
+
+bool DecodeSoundPack(const QByteArray& bytes, std::vector<PackedSound>& sounds) {
+    sounds.clear();
+    QBuffer pack;
+    pack.setData(bytes);
+    std::vector<PackEntry> entries;
+    if (!pack.open(QIODevice::ReadOnly) || !IndexSoundPack(pack, entries)) return false;
+    for (const PackEntry& e : entries) sounds.push_back({e.name, bytes.mid(e.offset, e.size)});
+    return true;
 }
 
 QStringList SoundPackNames(const QString& name, const QString& programFolder) {
     QStringList out;
     QFile file(programFolder + name + ".pmp");
-    std::vector<PackedSound> sounds;
-    if (!file.open(QIODevice::ReadOnly) || !DecodeSoundPack(file.readAll(), sounds)) return out;
-    for (const PackedSound& s : sounds) out << s.name;
+    std::vector<PackEntry> entries;
+    if (!file.open(QIODevice::ReadOnly) || !IndexSoundPack(file, entries)) return out;
+    for (const PackEntry& e : entries) out << e.name;
     return out;
 }
 
@@ -277,18 +327,18 @@ QStringList InstallSoundsAfterShow(const QString& name, const QString& programFo
         for (const QString& path : waiting[key]) names << path.mid(outFolder.size());
         return names;
     }
-    std::vector<PackedSound> sounds;
-    if (!readPacks(name, programFolder, sounds)) return {};
+    std::vector<PackedFileSound> sounds;
+    if (!indexPacks(name, programFolder, sounds)) return {};
     QStringList paths;
-    for (const PackedSound& s : sounds) {
-        names << s.name;
-        paths << outFolder + s.name;
+    for (const PackedFileSound& s : sounds) {
+        names << s.entry.name;
+        paths << outFolder + s.entry.name;
     }
     waiting[key] = paths;
     run_files::Defer(key, [key, outFolder, sounds = std::move(sounds)] {
         waitingFiles().erase(key);
         // A sound that cannot be written is simply missing: playing it does nothing.
-        for (const PackedSound& s : sounds) writeSound(outFolder + s.name, s.bytes);
+        writeSounds(sounds, outFolder, -1);
     });
     return names;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,16 @@ QByteArray EncodeSoundPack(const std::vector<PackedSound>& sounds);
 // False for bytes that are not a whole pack, or that name a sound with a
 // folder in it or without the ".pmw" ending.
 bool DecodeSoundPack(const QByteArray& bytes, std::vector<PackedSound>& sounds);
+// Where one sound of a pack lies: its name, and the offset and length of
+// its bytes in the pack.
+struct PackEntry {
+    QString name;
+    qint64 offset = 0;
+    qint64 size = 0;
+};
+// The entries of the whole pack that device holds, read without its sounds'
+// bytes; false as DecodeSoundPack for a pack that is not whole.
+bool IndexSoundPack(QIODevice& device, std::vector<PackEntry>& entries);
 
 // The ".pmw" names of the sounds in personality name's own sound pack
 // (name.pmp in programFolder), as "/SND" writes them; none when the pack is
@@ -66,12 +77,13 @@ QImage PersonalityFrame(const QString& name, int frame);
 bool RunPersonalityProgram(const QString& name, const QString& argument, const QString& programFolder,
                            const QString& outFolder, int timeoutMs);
 
-// "/SND" for a start: the program's packs are read now, once, and their
-// sounds written into outFolder with the run's other files (run_files:
-// after the table's first paint, or as soon as a reader asks for them). The
-// ".pmw" names that outFolder will hold; none when the personality has no
-// program or its own pack is missing or damaged. Sounds of that program
-// still waiting are not read again.
+// "/SND" for a start: the program's packs are looked through now (where
+// each sound lies), and their sounds read and written one at a time into
+// outFolder with the run's other files (run_files: after the table's first
+// paint, or as soon as a reader asks for them). The ".pmw" names that
+// outFolder will hold; none when the personality has no program or its own
+// pack is missing or damaged. Sounds of that program still waiting are not
+// looked for again.
 QStringList InstallSoundsAfterShow(const QString& name, const QString& programFolder, const QString& outFolder);
 // True when the file at path is a personality sound still waiting to be written.
 bool SoundWaitsToBeWritten(const QString& path);

@@ -49,6 +49,10 @@ void FrmSplash::Form_Load() {
     imgText.setPicture(card_art::SplashText());
 }
 
+// The lines show only while the program loads: their picture gives its
+// memory back.
+void FrmSplash::Form_Unload(int&) { card_art::ForgetPackPages(card_art::SplashText()); }
+
 void FrmSplash::Form_KeyDown(int&, int) { Unload(); }
 void FrmSplash::Click(vb::Control&) { Unload(); }
 void FrmSplash::FormMouseDown(int, int, double, double) { Unload(); }

@@ -14,6 +14,7 @@ public:
     vb::Control& lblWarning;
     vb::Control& imgText;  // the lines as painted at build time
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void Click(vb::Control& c) override;
     void FormMouseDown(int button, int shift, double x, double y) override;

@@ -68,4 +68,11 @@ QImage CentreBoard(bool wood, bool tall);
 // text, the size of the window.
 QImage SplashText();
 
+// The pictures above are shown in place from the pack built into the
+// program. A picture read once and seldom again gives the memory of its
+// lines first..first + count - 1 (all of them when count is negative) back
+// to the program file; it stays whole and is read in again when next shown.
+// A picture that is not shown from the pack is left alone.
+void ForgetPackPages(const QImage& picture, int first = 0, int count = -1);
+
 }  // namespace grisk::card_art

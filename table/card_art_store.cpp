@@ -8,6 +8,7 @@
 #include "table/card_art.h"
 #include "table/card_art_pack.h"
 #include "table/card_art_paint.h"
+#include "platform/resident_pages.h"
 
 namespace grisk::card_art {
 
@@ -139,5 +140,19 @@ QImage EmptyMark(bool wood, bool small) { return compiled(EmptyMarkName(wood, sm
 QImage CentreBoard(bool wood, bool tall) { return compiled(CentreBoardName(wood, tall)); }
 
 QImage SplashText() { return compiled(SplashTextName()); }
+
+void ForgetPackPages(const QImage& picture, int first, int count) {
+    if (picture.isNull() || first < 0 || first >= picture.height()) return;
+    if (count < 0 || count > picture.height() - first) count = picture.height() - first;
+    const uchar* from = picture.constScanLine(first);
+    const auto lines = size_t(picture.bytesPerLine()) * size_t(count);
+    // Only pixels that lie wholly inside the pack: anything else is the
+    // program's own memory, which would be lost.
+    const auto at = reinterpret_cast<uintptr_t>(from);
+    const auto begin = reinterpret_cast<uintptr_t>(grisk_card_pictures_begin);
+    const auto end = reinterpret_cast<uintptr_t>(grisk_card_pictures_end);
+    if (at < begin || at > end || lines > end - at) return;
+    resident_pages::Release(from, lines);
+}
 
 }  // namespace grisk::card_art

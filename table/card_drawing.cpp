@@ -195,6 +195,9 @@ void MakeSmallCardFiles() {
         sm.picBitMap.setPicture(canvas);
         // A file that cannot be written is cut from the sheet when drawn.
         canvas.save(eng.DataFolder + QString::number(n) + QStringLiteral(".tmp"), "BMP");
+        // The table shows its large faces from the sheet now and then: a
+        // suit's row read for its files gives its memory back.
+        if (n % 13 == 0) card_art::ForgetPackPages(sm.imgALL.Picture(), tbl.CellY, kCellH);
     }
 }
 

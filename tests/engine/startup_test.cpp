@@ -14,6 +14,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QFileInfo>
+#include <algorithm>
 #include <map>
 
 #include "engine/frm_grisk.h"
@@ -27,11 +29,13 @@
 #include "platform/formwindow.h"
 #include "platform/msgbox.h"
 #include "platform/termination.h"
+#include "platform/personality_programs.h"
 #include "platform/recordfile.h"
 #include "platform/sound.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "platform/winsock.h"
+#include "records/personality.h"
 #include "records/saved_game_record.h"
 #include "records/score_record.h"
 #include "records/state.h"
@@ -56,26 +60,38 @@ using grisk_test::snapshot;
 // small face drawn, a chat sound looked up. The close deletes them with the
 // move log.
 TEST_F(StartupTest, TheRunsFilesAreThereWhenFirstReadAndGoAtShutDown) {
+    // Each program sound is the whole sound built into the program.
     const auto programSoundsThere = [this] {
-        for (int n = 105; n <= 123; ++n)
-            if (!QFile::exists(dataFolder_ + "~" + QString::number(n) + ".tmp")) return false;
-        return QFileInfo(dataFolder_ + "~105.tmp").size() > 44;
+        for (int n = 105; n <= 123; ++n) {
+            QFile written(dataFolder_ + "~" + QString::number(n) + ".tmp");
+            QFile built(":/SOUND/" + QString::number(n));
+            if (!written.open(QIODevice::ReadOnly) || !built.open(QIODevice::ReadOnly) ||
+                written.readAll() != built.readAll())
+                return false;
+        }
+        return true;
     };
     const auto smallCardsThere = [this] {
         for (int n = 1; n <= 52; ++n)
             if (!QFile::exists(dataFolder_ + QString::number(n) + ".tmp")) return false;
         return true;
     };
-    // The first opponent's sounds are its personality's: every one is a
-    // whole sound in the user's "Sounds" folder.
+    // The first opponent's sounds are its personality's: every one is the
+    // whole sound of its pack, in the user's "Sounds" folder.
     const auto opponentSoundsThere = [] {
+        QFile packFile(PersonalityFolder() + eng.Player2.Name + ".pmp");
+        std::vector<pms::PackedSound> pack;
+        if (!packFile.open(QIODevice::ReadOnly) || !pms::DecodeSoundPack(packFile.readAll(), pack)) return false;
         int personal = 0;
         for (int i = 1; i <= 16; ++i) {
             const QString file = eng.SoundFiles(i);
             if (!file.endsWith(".pmw")) continue;
             ++personal;
             QFile f(file);
-            if (!f.open(QIODevice::ReadOnly) || !f.read(4).startsWith("RIFF")) return false;
+            const auto packed = std::find_if(pack.begin(), pack.end(), [&](const pms::PackedSound& s) {
+                return s.name == QFileInfo(file).fileName();
+            });
+            if (!f.open(QIODevice::ReadOnly) || packed == pack.end() || f.readAll() != packed->bytes) return false;
         }
         return personal > 0;
     };

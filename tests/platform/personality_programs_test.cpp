@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/personality_programs.h"
+#include "platform/run_files.h"
 #include "support/test_support.h"
 
 namespace {
@@ -101,6 +102,36 @@ TEST_F(PersonalityProgramsTest, SoundsInstallIntoTheSoundsFolder) {
     EXPECT_FALSE(pms::RunPersonalityProgram("Grisk", "/SND", programs, sounds, 5000)) << "no pack of its own";
     EXPECT_FALSE(pms::RunPersonalityProgram("Zozida", "/SND", programs, sounds, 5000)) << "no program of its own";
     EXPECT_FALSE(pms::RunPersonalityProgram("Varnok", "/SND", programs, tempFolder() + "/missing/", 5000));
+}
+
+// A start looks through the pack and reads each sound only as it writes it:
+// a sound that can no longer be read whole by then is missing, never cut.
+TEST_F(PersonalityProgramsTest, PutOffSoundsAreReadFromTheirPackAsTheyAreWritten) {
+    const QString programs = tempFolder() + "/PMS/";
+    const QString sounds = tempFolder() + "/Sounds/";
+    ASSERT_TRUE(QDir().mkpath(programs));
+    ASSERT_TRUE(QDir().mkpath(sounds));
+    const QByteArray win = QByteArray(5000, 'w') + "end";
+    const QByteArray turn = QByteArray(7000, 't') + "end";
+    QFile pack(programs + "Varnok.pmp");
+    ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
+    pack.write(pms::EncodeSoundPack({{"VarnokWin1.pmw", win}, {"VarnokTurn.pmw", turn}}));
+    pack.close();
+
+    EXPECT_EQ(pms::InstallSoundsAfterShow("Varnok", programs, sounds),
+              QStringList({"VarnokWin1.pmw", "VarnokTurn.pmw"}));
+    EXPECT_TRUE(pms::SoundWaitsToBeWritten(sounds + "VarnokTurn.pmw"));
+    EXPECT_TRUE(QDir(sounds).entryList(QDir::Files).isEmpty()) << "nothing is written before the table shows";
+
+    // The pack loses its last bytes meanwhile.
+    ASSERT_TRUE(pack.resize(pack.size() - 10));
+    pms::WriteWaitingSoundNow(sounds + "VarnokTurn.pmw");
+    QFile written(sounds + "VarnokWin1.pmw");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), win);
+    EXPECT_FALSE(QFile::exists(sounds + "VarnokTurn.pmw"));
+    EXPECT_FALSE(pms::SoundWaitsToBeWritten(sounds + "VarnokTurn.pmw"));
+    EXPECT_FALSE(run_files::AnyPending());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <map>
 #include <vector>
 
+#include <unistd.h>
+
+#include "platform/resident_pages.h"
 #include "table/card_art.h"
 #include "table/card_art_paint.h"
 #include "shell/splash_text.h"
@@ -263,3 +266,55 @@ TEST(CardArt, StoredPicturesKeepTheirPixelsAndRefuseDamage) {
 }
 
 }  // namespace
+
+namespace {
+
+size_t residentBytesOf(const QImage& picture) {
+    return resident_pages::ResidentBytes(picture.constBits(), size_t(picture.sizeInBytes()));
+}
+
+// A sum over every pixel: reading it maps every page of the picture in.
+quint64 pixelSum(const QImage& picture) {
+    quint64 sum = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) sum = sum * 31 + line[x];
+    }
+    return sum;
+}
+
+}  // namespace
+
+// A picture of the pack built into the program gives its memory back, all
+// of it or some of its lines, and shows the same pixels when read again; a
+// picture of the program's own memory keeps its pixels and its memory.
+TEST(CardArt, APackPictureGivesItsMemoryBackAndStaysWhole) {
+    const QImage sheet = art::FaceSheet(0);
+    const quint64 sum = pixelSum(sheet);
+    const size_t whole = size_t(sheet.sizeInBytes());
+    ASSERT_EQ(residentBytesOf(sheet), whole);
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+
+    const int row = art::kLargeH;  // the second suit's row of cells
+    art::ForgetPackPages(sheet, row, art::kLargeH);
+    const size_t rowBytes = size_t(sheet.bytesPerLine()) * art::kLargeH;
+    EXPECT_LE(resident_pages::ResidentBytes(sheet.constScanLine(row), rowBytes), 2 * page) << "the row went";
+    EXPECT_EQ(resident_pages::ResidentBytes(sheet.constBits(), size_t(sheet.bytesPerLine()) * row),
+              size_t(sheet.bytesPerLine()) * row)
+        << "the lines above stay";
+
+    art::ForgetPackPages(sheet);
+    EXPECT_LE(residentBytesOf(sheet), 2 * page);
+    EXPECT_EQ(pixelSum(sheet), sum) << "read again from the program file";
+    EXPECT_EQ(art::Face(0, 20), art::paint::Face(0, 20, false));
+
+    // Lines outside the picture, and a picture the program made itself.
+    art::ForgetPackPages(sheet, sheet.height(), 5);
+    art::ForgetPackPages(sheet, -1, 5);
+    QImage copy = sheet.copy();
+    copy.detach();
+    const quint64 copySum = pixelSum(copy);
+    art::ForgetPackPages(copy);
+    EXPECT_EQ(residentBytesOf(copy), size_t(copy.sizeInBytes()));
+    EXPECT_EQ(pixelSum(copy), copySum);
+}
