@@ -137,26 +137,29 @@ class Copy:
         except (OSError, IndexError, ValueError):
             return 0
 
-    def inner_origin(self):
-        """Where the table window's inside lies on the screen."""
+    def inner_area(self):
+        """Where the table window's inside lies on the screen: x, y, width,
+        height."""
         if self.origin is None:
-            x = y = None
+            found = {}
             for line in self.run("xwininfo", "-id", self.window).decode("latin-1").splitlines():
-                if "Absolute upper-left X:" in line:
-                    x = int(line.split()[-1])
-                elif "Absolute upper-left Y:" in line:
-                    y = int(line.split()[-1])
-            if x is None or y is None:
+                for key, name in (("Absolute upper-left X:", "x"), ("Absolute upper-left Y:", "y"),
+                                  ("Width:", "w"), ("Height:", "h")):
+                    if line.strip().startswith(key):
+                        found[name] = int(line.split()[-1])
+            if len(found) != 4:
                 raise RuntimeError("%s: the table window is not to be found" % self.name)
-            self.origin = (x, y)
+            self.origin = (found["x"], found["y"], found["w"], found["h"])
         return self.origin
 
     def picture(self):
-        """The screen as it stands (the whole of it: a read of the screen
-        holds nothing, where a read of one window may hold the server)."""
+        """The table as the screen shows it, cut from a read of the whole
+        screen (a read of one window may hold the server)."""
+        x, y, w, h = self.inner_area()
         for _ in range(5):
             try:
-                data = self.run("import", "-silent", "-window", "root", "-depth", "8", "ppm:-")
+                data = self.run("import", "-silent", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y),
+                                "+repage", "-depth", "8", "ppm:-")
                 if data:
                     return read_ppm(data)
             except (subprocess.TimeoutExpired, ValueError, IndexError):
@@ -165,9 +168,7 @@ class Copy:
         raise RuntimeError("%s: the screen could not be read" % self.name)
 
     def area(self, picture, place):
-        x, y, w, h = self.places[place]
-        ox, oy = self.inner_origin()
-        return cut(picture, ox + x, oy + y, w, h)
+        return cut(picture, *self.places[place])
 
     def banner_shows(self, picture):
         """The banner over the centre shows a text (light letters on the
@@ -177,10 +178,9 @@ class Copy:
         return light > 10
 
     def corner(self, place):
-        """Where a pile lies on the screen."""
+        """Where a pile lies on the table."""
         x, y, _, _ = self.places[place]
-        ox, oy = self.inner_origin()
-        return ox + x, oy + y
+        return x, y
 
     def centre_of(self, place):
         x, y, w, h = self.places[place]
@@ -353,6 +353,15 @@ def choose(table, refused, others=()):
             move = ("play", kings[0], best[0])
             if allowed(move):
                 return move
+    # Kings that crowd the hand: one builds a pile nearer a pay-off card.
+    crowd = [s for s in HAND if table.hand[s] == KING]
+    if len(crowd) >= 2:
+        steps = [(goal - pile, c) for goal in wanted for c, pile in table.centre.items()
+                 if pile is not None and pile < goal and spare(c, pile)]
+        if steps:
+            move = ("play", crowd[0], min(steps)[1])
+            if allowed(move):
+                return move
     # Hand cards that fit (the hand is filled again once empty), then hold
     # cards that fit, on piles no one is waiting for.
     for source in list(HAND) + list(HOLDS):
@@ -420,6 +429,12 @@ class Game:
             if not c.alive():
                 raise RuntimeError("%s ended during the game" % c.name)
 
+    def busy(self, seconds):
+        """Some copy works within the time given."""
+        before = [c.ticks() for c in self.copies]
+        time.sleep(seconds)
+        return any(c.ticks() - b > 1 for c, b in zip(self.copies, before))
+
     def settle(self, copy, limit=60.0):
         """The table at rest: no copy has worked for a while and the
         copy's screen stays as it is; its picture."""
@@ -427,13 +442,11 @@ class Game:
         last = None
         quiet = 0
         while time.monotonic() < end:
-            before = [c.ticks() for c in self.copies]
-            time.sleep(0.08)
-            busy = any(c.ticks() - b > 1 for c, b in zip(self.copies, before))
+            busy = self.busy(0.08)
             picture = copy.picture()
             if not busy and last is not None and picture[2] == last[2]:
                 quiet += 1
-                if quiet >= 2:
+                if quiet >= 1:
                     return picture
             else:
                 quiet = 0
@@ -454,9 +467,11 @@ class Game:
         # The card leaves its place once the copy has taken the mouse's
         # events; a move refused leaves it there (or brings it back).
         source = "Picture7:%d" % (PAY if move[0] == "pay" else move[1])
-        end = time.monotonic() + 1.0
-        while time.monotonic() < end and copy.area(copy.picture(), source) == copy.area(table.picture, source):
-            time.sleep(0.05)
+        begun = time.monotonic()
+        while copy.area(copy.picture(), source) == copy.area(table.picture, source):
+            waited = time.monotonic() - begun
+            if waited > 10 or (waited > 0.5 and not self.busy(0.1)):
+                break
         if move[0] != "discard" and copy.area(self.settle(copy), source) != copy.area(table.picture, source):
             # A play is sent to the other players, and the table shows its
             # banner (" W A I T ") until every one has answered.
@@ -501,9 +516,9 @@ class Game:
                 return "over"
             self.check_time()
             self.pays[copy.name] = table.pay
-            # Until a move is taken the copy may not be on turn: the first is
-            # one that is sure to be taken then.
-            move = choose(table.for_certain() if moves == 0 else table, refused, self.others(copy))
+            # While the copy may not be on turn, the first move is one that
+            # is sure to be taken on turn.
+            move = choose(table.for_certain() if moves == 0 and probing else table, refused, self.others(copy))
             if move is None:
                 raise RuntimeError("%s: no move left to make (%s)" % (copy.name, table.describe()))
             took, after = self.act(copy, table, move)
@@ -551,7 +566,10 @@ class Game:
                         last is not None and self.next.get(last.name) is copy):
                     log("%s is on turn again after %d turns" % (copy.name, self.turns))
                     return 3
-                result = self.play_turn(copy, probing=True)
+                # The copy that comes after the last in the order learnt is
+                # on turn; another is tried.
+                known = last is not None and self.next.get(last.name) is copy
+                result = self.play_turn(copy, probing=not known)
                 if result == "not-on-turn":
                     continue
                 if result == "over":

@@ -12,7 +12,9 @@
 #                             connection window (F11), the host starts a new
 #                             game (F2), the others answer with Deal, and
 #                             every table is dealt; they play the whole game
-#                             and every Internet score file counts it alike;
+#                             (card_player.py plays each copy's seat from
+#                             its screen) and every Internet score file
+#                             counts it alike;
 #                             the host ends the session and the remote
 #                             players hear "Dealer has terminated game."
 #   remote-ends               of three copies, one remote player ends the
@@ -423,7 +425,7 @@ game_counted() { [ -s "$(score_file "$1")" ]; }
 # the one on turn. Bounded in turns and time. With stop_before set, the play
 # stops once that copy, having played a turn, is on turn again.
 readonly max_turns=${GRISK_NET_MAX_TURNS:-150}
-readonly game_seconds=${GRISK_NET_GAME_SECONDS:-900}
+readonly game_seconds=${GRISK_NET_GAME_SECONDS:-600}
 stop_before=""
 play_game() {
     local who copies_args=() rc=0 begun=$SECONDS
