@@ -2,12 +2,14 @@
 // has made, so that the program starts straight at that player's table
 // (the Internet play test starts several copies this way).
 //
-//   grisk-net-player PREFS NAME [--players N] [--centres N] [--side N] [--plain-rules]
+//   grisk-net-player PREFS NAME [--players N] [--centres N] [--side N] [--plain-rules] [--quick]
 //
 // PREFS is the tree's "Prefs.sav". The player's profile is the options
 // grisk-setup stored in its first record, with the table of N players and N
 // centre piles and a pay-off pile of N cards as asked (--plain-rules: no
-// card must be played first and a King may start a centre pile); the first record then
+// card must be played first and a King may start a centre pile; --quick:
+// the fastest computer pace and card flights the speed window offers, and no
+// sounds, as a player in a hurry sets them); the first record then
 // names the player as the last one signed in. The records are written by
 // the game's own profile codec.
 //
@@ -24,6 +26,7 @@
 #include "platform/recordfile.h"
 #include "platform/vb.h"
 #include "records/profile_record.h"
+#include "shell/frm_speed.h"
 
 namespace {
 
@@ -54,12 +57,13 @@ int main(int argc, char** argv) {
         return rc;
     }
     auto usage = [&err] {
-        err << "Usage: grisk-net-player PREFS NAME [--players N] [--centres N] [--side N] [--plain-rules]\n"
+        err << "Usage: grisk-net-player PREFS NAME [--players N] [--centres N] [--side N] [--plain-rules] [--quick]\n"
                "       grisk-net-player --read-scores FILE PLAYERS\n";
         return 2;
     };
     QStringList options = args.mid(2);
     const bool plainRules = options.removeAll(QStringLiteral("--plain-rules")) > 0;
+    const bool quick = options.removeAll(QStringLiteral("--quick")) > 0;
     if (args.size() < 2 || options.size() % 2 != 0) return usage();
     int players = 0, centres = 0, side = 0;
     for (int i = 0; i < options.size(); i += 2) {
@@ -94,6 +98,11 @@ int main(int argc, char** argv) {
     if (plainRules) {
         profile.RuleOptions(1) = 0;  // no forced plays
         profile.RuleOptions(3) = 0;  // a King may start a centre pile
+    }
+    if (quick) {
+        profile.SpeedOption = grisk::kSpeedSteps - 1;
+        profile.AnimSpeed = grisk::AnimSpeedAt(0);
+        profile.SoundLevel = 2;  // none
     }
     const QByteArray record = profile.encode();
     if (!file.write(1, record) || !file.write(file.recordCount() + 1, record)) {

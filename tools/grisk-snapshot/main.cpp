@@ -5,7 +5,7 @@
 //
 //   grisk-snapshot --players 2..4 --centres 3|4 --mode 0..3
 //                  --screen-width TWIPS --seed S [--peek] [--fly SLOT | --flow STYLE]
-//                  --out FILE.png [--geometry FILE.json] [--remark TEXT]
+//                  --out FILE.png [--geometry FILE.json] [--remark TEXT] [--faces FILE.ppm]
 //
 // The table is built as start-up builds it (pile pictures, stack shapes,
 // outlines, player count, window size, display mode), then dealt by the
@@ -14,14 +14,19 @@
 // flight of the human's card in slot SLOT to the first centre pile, --flow a
 // few frames into the card flow. --remark puts TEXT in the remark line once
 // the deal is done (where the deal's own remark may already have gone).
+// --faces writes the 52 faces as the player's first hand place shows them
+// on this table, cards 1..52 side by side, and prints their ranks: a script
+// that plays the real window tells its cards by them.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
+#include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/frm_grisk.h"
 #include "engine/startup.h"
@@ -52,7 +57,7 @@ namespace {
 const char* const kUsage =
     "usage: grisk-snapshot --players 2..4 --centres 3|4 --mode 0..3 --screen-width TWIPS\n"
     "                      --seed S [--peek] [--fly SLOT | --flow STYLE] --out FILE.png\n"
-    "                      [--geometry FILE.json] [--remark TEXT]\n"
+    "                      [--geometry FILE.json] [--remark TEXT] [--faces FILE.ppm]\n"
     "  renders the table headless with the piles filled from a shuffle seeded with S;\n"
     "  TWIPS is the screen width (15 twips a pixel: 9600, 12000, 12288, 15360, ...);\n"
     "  mode 1 moves the human's rows up, 2 and 3 use small cards (3 ends in 2,\n"
@@ -62,7 +67,9 @@ const char* const kUsage =
     "  rows, 2 stock) shoots the card flow; --geometry writes every visible pile\n"
     "  picture, button and label with its place in pixels of the window's inner\n"
     "  area (name, index, x, y, width, height); --remark shows TEXT in the remark\n"
-    "  line after the deal (\\n in TEXT starts a new line).\n";
+    "  line after the deal (\\n in TEXT starts a new line); --faces writes cards\n"
+    "  1..52 side by side as the first hand place shows them, and prints\n"
+    "  \"ranks:\" with their 52 ranks.\n";
 
 struct Options {
     int players = 2;
@@ -76,6 +83,7 @@ struct Options {
     QString out;
     QString geometry;  // where the controls' places go, as JSON; none when empty
     QString remark;    // the remark line's text after the deal; the deal's own when empty
+    QString faces;     // where the 52 faces go; none when empty
 };
 
 [[noreturn]] void usage(const QString& problem) {
@@ -95,7 +103,7 @@ int number(const QCommandLineParser& p, const QString& name, int lo, int hi, int
 
 Options parse(const QApplication& app) {
     QCommandLineParser p;
-    for (const char* name : {"players", "centres", "mode", "screen-width", "seed", "fly", "flow", "out", "geometry", "remark"})
+    for (const char* name : {"players", "centres", "mode", "screen-width", "seed", "fly", "flow", "out", "geometry", "remark", "faces"})
         p.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     p.addOption(QCommandLineOption(QStringLiteral("peek")));
     p.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
@@ -114,6 +122,7 @@ Options parse(const QApplication& app) {
     if (o.fly > 0 && o.flow >= 0) usage(QStringLiteral("--fly and --flow cannot be shot together"));
     o.out = p.value(QStringLiteral("out"));
     o.geometry = p.value(QStringLiteral("geometry"));
+    o.faces = p.value(QStringLiteral("faces"));
     o.remark = p.value(QStringLiteral("remark")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     if (o.out.isEmpty()) usage(QStringLiteral("--out is required"));
     return o;
@@ -181,6 +190,29 @@ bool writeGeometry(const QString& path) {
     return false;
 }
 
+// Cards 1..52 painted one after the other into the first hand place, each
+// cut from the window as it shows there, side by side in one picture.
+bool writeFaces(vb::FormWindow& window, const QString& path) {
+    FrmGrisk& f = frmGrisk();
+    const QRect place = f.Picture7(2).rectPx().toRect();
+    QImage strip(place.width() * 52, place.height(), QImage::Format_RGB32);
+    QPainter painter(&strip);
+    QString ranks;
+    for (int card = 1; card <= 52; ++card) {
+        DrawCard(f.Picture7, 2, card, 0);
+        painter.drawPixmap((card - 1) * place.width(), 0, window.grab(place));
+        int reduced = card;
+        ranks += QStringLiteral(" %1").arg(CardRank(reduced));
+    }
+    painter.end();
+    if (!strip.save(path, "PPM")) {
+        std::fprintf(stderr, "grisk-snapshot: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("ranks:%s\n", qPrintable(ranks));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,6 +265,7 @@ int main(int argc, char** argv) {
         window.applyGeometry();
         const QPixmap shot = takeShot(window, o);
         if (!o.geometry.isEmpty() && !writeGeometry(o.geometry)) rc = 1;
+        if (!o.faces.isEmpty() && !writeFaces(window, o.faces)) rc = 1;
         if (shot.save(o.out, "PNG")) {
             std::printf("%s: %dx%d\n", qPrintable(o.out), shot.width(), shot.height());
         } else {

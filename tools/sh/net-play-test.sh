@@ -12,7 +12,9 @@
 #                             connection window (F11), the host starts a new
 #                             game (F2), the others answer with Deal, and
 #                             every table is dealt; they play the whole game
-#                             and every Internet score file counts it alike;
+#                             (card_player.py plays each copy's seat from
+#                             its screen) and every Internet score file
+#                             counts it alike;
 #                             the host ends the session and the remote
 #                             players hear "Dealer has terminated game."
 #   remote-ends               of three copies, one remote player ends the
@@ -47,6 +49,7 @@ shift
 GRISK_NET_STEPS_ONLY=1 . "$(dirname "$0")/net-smoke-test.sh" "$1" "$2" "$3"
 readonly grisk_net_player=$(realpath "$4")
 readonly scripted_peer=$(realpath "$5")
+readonly card_player=$(dirname "$scripted_peer")/card_player.py
 readonly shots_dir=${GRISK_NET_SHOTS:-$PWD/net-play-shots}
 readonly table_title='^Grisk and Varnok$'
 
@@ -99,7 +102,7 @@ start_copy() {
     copy_home[$who]=$HOME
     copy_players[$who]=$players
     copy_name[$who]=$name
-    "$grisk_net_player" "$(data_dir)/Prefs.sav" "$name" --players "$players" \
+    "$grisk_net_player" "$(data_dir)/Prefs.sav" "$name" --players "$players" --quick \
         --centres "$([ "$players" -eq 2 ] && echo 3 || echo 4)" "$@" || fail "grisk-net-player failed"
     mkdir -p "$HOME/.config/Quenmoor"
     printf '[Options10]\nShow%%20Tips%%20at%%20Startup=0\n' >"$HOME/.config/Quenmoor/Quenmoor.ini"
@@ -271,8 +274,11 @@ look_at() {
         local n=${copy_players[$1]}
         QT_QPA_PLATFORM=offscreen "$grisk_snapshot" --players "$n" --centres "$([ "$n" -eq 2 ] && echo 3 || echo 4)" \
             --mode 0 --screen-width 19200 --seed 1 --out "$work/table-$n.png" --geometry "$geometry_file" \
-            >"$work/snapshot.log" 2>&1 || fail "grisk-snapshot failed: $(cat "$work/snapshot.log")"
+            --faces "$work/faces-$n.ppm" >"$work/snapshot.log" 2>&1 ||
+            fail "grisk-snapshot failed: $(cat "$work/snapshot.log")"
+        sed -n 's/^ranks: //p' "$work/snapshot.log" >"$work/faces-$n.ppm.ranks"
     fi
+    faces_file="$work/faces-${copy_players[$1]}.ppm"
 }
 
 # The user's files as they stand (the temporary ones aside).
@@ -403,19 +409,6 @@ quick_area() {
         md5sum
 }
 
-# Waits up to the given tenths of a second for an area to show something else.
-quick_change() {
-    local win=$1 geometry=$2 before=$3 tenths=$4 now start=$SECONDS
-    while :; do
-        now=$(quick_area "$win" "$geometry")
-        [ "$now" != "no picture" ] && [ "$now" != "$before" ] && return 0
-        [ $(((SECONDS - start) * 10)) -lt "$tenths" ] || return 1
-        sleep 0.2
-    done
-}
-
-hand_now() { quick_area "$(table_window)" "$(area_of hand)"; }
-
 # The copy's Internet score file for its table size, and its records as the
 # program reads them ("name|played|won|margin|last", the header first). The
 # file is made when the first game ends.
@@ -425,94 +418,31 @@ score_file() {
 score_rows() { "$grisk_net_player" --read-scores "$(score_file "$1")" "${copy_players[$1]}"; }
 game_counted() { [ -s "$(score_file "$1")" ]; }
 
-# The player of the copy plays its turn as a player would: a double-click on
-# every card it can see (the pay-off pile, the hand, the hold piles' tops,
-# and the pay-off pile once more, as cards played may have made it fit);
-# the pay-off card and each hand card dragged onto a centre pile (a King,
-# which a double-click refuses, goes there and may start it; another card
-# that does not fit is refused); then a hand card dragged onto a hold pile
-# ends the turn. False when the copy was
-# not on turn (every move refused) or the game ended before the drop.
-play_turn() {
-    local who=$1 hold=$2 centre=$3 win s before
-    look_at "$who"
-    read_places
-    win=$(table_window)
-    for s in 1 2 3 4 5 6 7 8 9 10 1; do
-        double_click_at "$win" $(at "Picture7:$s")
-        sleep "$play_pause"
-    done
-    for s in 1 2 3 4 5 6; do
-        drag "$win" $(at "Picture7:$s") $(at "PicCenter:$centre")
-        sleep "$play_pause"
-    done
-    game_counted "$who" && return 1
-    for s in 2 3 4 5 6; do
-        before=$(quick_area "$win" "$(area_of "Picture7:$((6 + hold))")")
-        drag "$win" $(at "Picture7:$s") $(at "Picture7:$((6 + hold))")
-        # The card seen there may be one refused on its way home: it must stay.
-        if quick_change "$win" "$(area_of "Picture7:$((6 + hold))")" "$before" 15; then
-            sleep 1
-            [ "$(quick_area "$win" "$(area_of "Picture7:$((6 + hold))")")" != "$before" ] && return 0
-        fi
-        game_counted "$who" && return 1
-    done
-    return 1
-}
-
-# Every copy's seat 1 plays until the game ends. The copy on turn is the one
-# whose hand was filled again since its last drop (the turn came back to
-# it); a copy that has not dropped yet is tried. Bounded in turns and time.
-readonly play_pause=${GRISK_NET_PLAY_PAUSE:-0.5}
-readonly max_turns=${GRISK_NET_MAX_TURNS:-300}
-readonly game_seconds=${GRISK_NET_GAME_SECONDS:-2400}
-game_turns=0
-stop_before=""   # a copy whose confirmed turn play_game leaves to the case
+# Seat 1 of every copy plays until the game ends (card_player.py): it tells
+# the cards by their faces on the copy's screen, double-clicks a pay-off card
+# that fits, drags the cards that build a centre pile up to it, and ends each
+# turn with a hand card dropped on a hold pile; the copy that takes a move is
+# the one on turn. Bounded in turns and time. With stop_before set, the play
+# stops once that copy, having played a turn, is on turn again.
+readonly max_turns=${GRISK_NET_MAX_TURNS:-150}
+readonly game_seconds=${GRISK_NET_GAME_SECONDS:-600}
+stop_before=""
 play_game() {
-    local players=("$@") who next i n=$# last=-1 started=$SECONDS centres
-    declare -A after_drop
-    while :; do
-        for who in "${players[@]}"; do game_counted "$who" && break 2; done
-        [ "$game_turns" -lt "$max_turns" ] || fail "no end of the game after $game_turns turns"
-        [ $((SECONDS - started)) -lt "$game_seconds" ] ||
-            fail "no end of the game after $((SECONDS - started)) s ($game_turns turns)"
-        # The next in turn: the copy after the last mover first.
-        next=""
-        for i in $(seq 1 "$n"); do
-            who=${players[$(((last + i) % n))]}
-            if [ -z "${after_drop[$who]:-}" ]; then
-                next=$who
-                break
-            fi
-            look_at "$who"
-            read_places
-            if [ "$(hand_now)" != "${after_drop[$who]}" ]; then
-                next=$who
-                break
-            fi
-        done
-        if [ -z "$next" ]; then
-            sleep 0.3
-            continue
-        fi
-        # The hand's new cards land first.
-        sleep 0.5
-        if [ "$next" = "$stop_before" ] && [ -n "${after_drop[$next]:-}" ]; then
-            log "$next is on turn again after $game_turns turns"
-            return 0
-        fi
-        centres=$([ "${copy_players[$next]}" -eq 2 ] && echo 3 || echo 4)
-        if play_turn "$next" $((game_turns % 4 + 1)) $((game_turns % centres + 1)); then
-            game_turns=$((game_turns + 1))
-            sleep 0.5
-            after_drop[$next]=$(hand_now)
-            log "turn $game_turns: $next ($((SECONDS - started)) s)"
-        fi
-        # Not on turn after all, or done: the next copy in the order is tried.
-        for i in $(seq 0 $((n - 1))); do [ "${players[$i]}" = "$next" ] && last=$i; done
+    local who copies_args=() rc=0 begun=$SECONDS
+    for who in "$@"; do
+        look_at "$who"
+        copies_args+=(--copy "$who" "${copy_display[$who]}" "${copy_table[$who]}" "${copy_pid[$who]}"
+                      "$geometry_file" "$(score_file "$who")")
     done
-    log "the game ended after $game_turns turns in $((SECONDS - started)) s"
-    expect_scores_agree "${players[@]}"
+    python3 "$card_player" --faces "$faces_file" --ranks "$(cat "$faces_file.ranks")" \
+        ${stop_before:+--stop-at "$stop_before"} --max-turns "$max_turns" --seconds "$game_seconds" \
+        "${copies_args[@]}" || rc=$?
+    if [ -n "$stop_before" ] && [ "$rc" -eq 3 ]; then
+        return 0
+    fi
+    [ "$rc" -eq 0 ] || fail "the copies' players did not play the game to its end"
+    log "the game ended in $((SECONDS - begun)) s"
+    expect_scores_agree "$@"
 }
 
 # Every copy counted the game in its Internet score file, and they agree:
@@ -625,7 +555,7 @@ case_remote_leaves() {
         win=$(table_window)
         for s in 1 2 3; do
             double_click_at "$win" $(at "Picture7:$s")
-            sleep "$play_pause"
+            sleep 0.5
         done
         kill -KILL "$grisk_pid"
         wait "$grisk_pid" 2>/dev/null || true
