@@ -301,11 +301,13 @@ def shortest_run(table, goal, spare):
     return best
 
 
-def choose(table, refused, others=()):
+def choose(table, refused, others=(), guess=False):
     """The next move: ("play", place, pile), ("pay", pile) or ("discard",
     place, hold). others: the other players' pay-off cards, the next
     player's first (each table shows them too); the players help each other,
-    as the game ends sooner when anyone's pay-off pile is empty."""
+    as the game ends sooner when anyone's pay-off pile is empty. guess: the
+    copy is known to be on turn, so a card may be tried on a pile whose
+    King's rank is not known (a refusal then only tells the rank is not that)."""
     def allowed(move):
         return move not in refused
 
@@ -370,6 +372,22 @@ def choose(table, refused, others=()):
             continue
         for c, pile in sorted(table.centre.items(), key=lambda cp: -1 if cp[1] is None else cp[1]):
             if fits(rank, pile) and spare(c, pile):
+                move = ("play", source, c)
+                if allowed(move):
+                    return move
+    # A pile with a King on top whose rank is not known would be lost to the
+    # game for good: on turn, each rank the player holds is tried there once.
+    if guess:
+        def rank_at(place):
+            return table.hand.get(place) or table.holds.get(place)
+        tried = {(m[2], rank_at(m[1])) for m in refused if m[0] == "play"}
+        for c, pile in sorted(table.centre.items()):
+            if pile is not None:
+                continue
+            for source in list(HAND) + list(HOLDS):
+                rank = rank_at(source)
+                if rank is None or rank == KING or (c, rank) in tried:
+                    continue
                 move = ("play", source, c)
                 if allowed(move):
                     return move
@@ -518,7 +536,8 @@ class Game:
             self.pays[copy.name] = table.pay
             # While the copy may not be on turn, the first move is one that
             # is sure to be taken on turn.
-            move = choose(table.for_certain() if moves == 0 and probing else table, refused, self.others(copy))
+            sure = moves == 0 and probing
+            move = choose(table.for_certain() if sure else table, refused, self.others(copy), guess=not sure)
             if move is None:
                 raise RuntimeError("%s: no move left to make (%s)" % (copy.name, table.describe()))
             took, after = self.act(copy, table, move)
@@ -530,7 +549,7 @@ class Game:
                     log("%s: %s refused, a King's rank not known (%s)" % (copy.name, move, table.describe()))
                     self.centre_ranks[move[2]] = None
                     after.centre[move[2]] = None
-                if len(refused) > 40:
+                if len(refused) > 80:
                     raise RuntimeError("%s: every move refused (%s)" % (copy.name, table.describe()))
                 table = after
                 continue
