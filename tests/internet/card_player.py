@@ -26,7 +26,9 @@ up to the rank below the pay-off card is played, card by card; else the
 hand's cards that fit somewhere are played (an empty hand is filled again);
 the turn ends with a discard onto an empty hold pile or one whose top is a
 rank above the card. Whose turn it is shows when a move is taken: the copy
-that takes one is on turn. The turn order is learnt as it goes round.
+that takes one is on turn. The turn order is learnt as it goes round. A
+stalemate (the stock and the used pile out) is answered on the host: the
+cards in play are reshuffled and the game goes on.
 """
 import argparse
 import copy
@@ -426,6 +428,7 @@ class Game:
         self.next = {}          # who came on turn after whom
         self.centre_ranks = {}  # the rank a King on a centre pile stands for
         self.pays = {}          # each player's pay-off card when last seen
+        self.stalemates = 0
 
     def others(self, copy):
         """The other players' pay-off cards, in the order of their turns
@@ -436,6 +439,23 @@ class Game:
             order.append(who)
         order += [c for c in self.copies if c is not copy and c not in order]
         return tuple(self.pays.get(c.name) for c in order)
+
+    def answer_stalemate(self):
+        """When the stock and the used pile are out, the host's player is
+        asked whether to reshuffle the cards in play and go on: it does, as
+        a player who wants the game to end would. True when it answered."""
+        for c in self.copies:
+            ids = c.run("xdotool", "search", "--onlyvisible", "--pid", str(c.pid), "--name", "^Stalemate$").split()
+            if not ids:
+                continue
+            self.stalemates += 1
+            if self.stalemates > 3:
+                raise RuntimeError("%s: a stalemate again after %d" % (c.name, self.stalemates - 1))
+            log("%s: a stalemate, the cards in play are reshuffled" % c.name)
+            c.run("xdotool", "windowactivate", "--sync", ids[0].decode(), "key", "y")
+            time.sleep(1)
+            return True
+        return False
 
     def over(self):
         return any(c.game_counted() for c in self.copies)
@@ -541,6 +561,8 @@ class Game:
             if move is None:
                 raise RuntimeError("%s: no move left to make (%s)" % (copy.name, table.describe()))
             took, after = self.act(copy, table, move)
+            if not took and self.answer_stalemate():
+                return "not-on-turn"
             if not took:
                 if moves == 0 and probing:
                     return "not-on-turn"
@@ -599,6 +621,8 @@ class Game:
                 break
             else:
                 rounds_without_turn += 1
+                if self.answer_stalemate():
+                    rounds_without_turn = 0
                 if rounds_without_turn >= 4:
                     raise RuntimeError("no copy takes a move")
                 continue
