@@ -445,7 +445,7 @@ class Game:
         asked whether to reshuffle the cards in play and go on: it does, as
         a player who wants the game to end would. True when it answered."""
         for c in self.copies:
-            ids = c.run("xdotool", "search", "--onlyvisible", "--pid", str(c.pid), "--name", "^Stalemate$").split()
+            ids = c.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(c.pid), "--name", "^Stalemate$").split()
             if not ids:
                 continue
             self.stalemates += 1
