@@ -242,6 +242,14 @@ class Table:
             else:
                 self.centre[c] = top
 
+    def at(self, place):
+        """The rank of the card on a hand place or a hold pile's top."""
+        return self.hand.get(place) or self.holds.get(place)
+
+    def places_of(self, rank):
+        """The hand places, then the hold piles, that show a card of rank."""
+        return [s for s in list(HAND) + list(HOLDS) if self.at(s) == rank]
+
     def for_certain(self):
         """The table with the piles whose rank is remembered, not seen (a
         King on top), left out: a move it offers is sure to be taken on turn."""
@@ -336,21 +344,19 @@ def choose(table, refused, others=(), guess=False):
                 return move
     # No pile started and no Ace to start one: a King starts one.
     if all(pile == 0 for pile in table.centre.values()):
-        sources = [s for s in HAND if table.hand[s] == 1] + [s for s in HOLDS if table.holds[s] == 1]
-        sources += [s for s in HAND if table.hand[s] == KING] + [s for s in HOLDS if table.holds[s] == KING]
-        for source in sources:
+        for source in table.places_of(1) + table.places_of(KING):
             move = ("play", source, min(table.centre))
             if allowed(move):
                 return move
     # A King that lets two cards or more follow it onto a pile.
-    kings = [s for s in HAND if table.hand[s] == KING] + [s for s in HOLDS if table.holds[s] == KING]
+    kings = table.places_of(KING)
     if kings:
         best = None
         for c, pile in table.centre.items():
             if pile is None or not spare(c, pile):
                 continue
             run = run_to(table, pile + 1, min(QUEEN - 1, pile + 3))
-            if run and KING not in [table.hand.get(s) or table.holds.get(s) for s in run] and (
+            if run and KING not in [table.at(s) for s in run] and (
                     best is None or pile < best[1]):
                 best = (c, pile)
         if best is not None:
@@ -369,7 +375,7 @@ def choose(table, refused, others=(), guess=False):
     # Hand cards that fit (the hand is filled again once empty), then hold
     # cards that fit, on piles no one is waiting for.
     for source in list(HAND) + list(HOLDS):
-        rank = table.hand.get(source) or table.holds.get(source)
+        rank = table.at(source)
         if rank is None or rank == KING:
             continue
         for c, pile in sorted(table.centre.items(), key=lambda cp: -1 if cp[1] is None else cp[1]):
@@ -380,14 +386,12 @@ def choose(table, refused, others=(), guess=False):
     # A pile with a King on top whose rank is not known would be lost to the
     # game for good: on turn, each rank the player holds is tried there once.
     if guess:
-        def rank_at(place):
-            return table.hand.get(place) or table.holds.get(place)
-        tried = {(m[2], rank_at(m[1])) for m in refused if m[0] == "play"}
+        tried = {(m[2], table.at(m[1])) for m in refused if m[0] == "play"}
         for c, pile in sorted(table.centre.items()):
             if pile is not None:
                 continue
             for source in list(HAND) + list(HOLDS):
-                rank = rank_at(source)
+                rank = table.at(source)
                 if rank is None or rank == KING or (c, rank) in tried:
                     continue
                 move = ("play", source, c)
@@ -478,16 +482,11 @@ class Game:
         copy's screen stays as it is; its picture."""
         end = time.monotonic() + limit
         last = None
-        quiet = 0
         while time.monotonic() < end:
             busy = self.busy(0.08)
             picture = copy.picture()
             if not busy and last is not None and picture[2] == last[2]:
-                quiet += 1
-                if quiet >= 1:
-                    return picture
-            else:
-                quiet = 0
+                return picture
             last = picture
         raise RuntimeError("%s: the table never came to rest" % copy.name)
 
@@ -526,7 +525,7 @@ class Game:
             # nothing after a Queen cleared the pile, or for a King the rank
             # after the pile's.
             rank = table.pay if move[0] == "pay" or move[1] == PAY else (
-                table.hand.get(move[1]) or table.holds.get(move[1]))
+                table.at(move[1]))
             for c in copy.centres:
                 place = "PicCenter:%d" % c
                 if copy.area(after.picture, place) == copy.area(table.picture, place):
