@@ -182,8 +182,14 @@ void layTable(bool firstSetUp) {
     PositionPileLabels();
 }
 
+// The pile-information window keeps its stored place while some part of it
+// lies on the screen; a place that leaves none of it there, or the unset
+// place (100, 100), gives the default place.
 void placeHoldWindow() {
-    const bool onScreen = recs.HoldLeft < eng.ScreenWidthTw && recs.HoldTop < eng.ScreenHeightTw;
+    const double width = FrmHoldExists() ? frmHold().Width() : 0;
+    const double height = FrmHoldExists() ? frmHold().Height() : 0;
+    const bool onScreen = recs.HoldLeft < eng.ScreenWidthTw && recs.HoldTop < eng.ScreenHeightTw &&
+                          recs.HoldLeft + width > 0 && recs.HoldTop + height > 0;
     const bool unset = recs.HoldLeft == 100 && recs.HoldTop == 100;
     if (!onScreen || unset) {
         recs.HoldLeft = kHoldDefaultLeft;
