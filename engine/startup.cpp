@@ -34,6 +34,7 @@
 #include "platform/twips.h"
 #include "platform/vb.h"
 #include "records/profile.h"
+#include "records/record_checks.h"
 #include "records/saved_game_record.h"
 #include "records/score_record.h"
 #include "records/stats_settings.h"
@@ -91,10 +92,19 @@ void StopCardFlow() {
     cmd.FlowClicked = true;
 }
 
-// Reads a record of "scores.ran"; a short or missing one reads as blank.
+// Reads a record of "scores.ran" into bytes; a missing one reads as zeros,
+// a damaged one (told, never written back) as a blank record.
+Stored readScoreBytes(vb::RecordFile& f, int recordNo, QByteArray& bytes) {
+    const Stored s = ReadStoredRecord(f, recordNo, bytes, [](const QByteArray& b) {
+        return IsSoundScoreName(ScoreRecord::decode(b));
+    });
+    if (s == Stored::Damaged) bytes = ScoreRecord{}.encode();
+    return s;
+}
+
 ScoreRecord readScore(vb::RecordFile& f, int recordNo) {
     QByteArray bytes;
-    f.read(recordNo, bytes);
+    readScoreBytes(f, recordNo, bytes);
     return ScoreRecord::decode(bytes);
 }
 
@@ -327,7 +337,7 @@ bool OpenDoor() {
     vb::RecordFile scores;
     QByteArray modeBytes;
     if (!scores.open(scoresPath(), kScoreRecordLength) ||
-        scores.read(kDisplayModeRecord, modeBytes) == vb::ReadStatus::Failed)
+        readScoreBytes(scores, kDisplayModeRecord, modeBytes) == Stored::Unreadable)
         return refuseStartFilesMissing();
     const ScoreRecord mode = ScoreRecord::decode(modeBytes);
     f.PlacementSaved = mode.Value4;
@@ -492,9 +502,9 @@ void ExitLeft(int whoClosed) {
         mode.Value3 = tbl.DisplayMode + 20;
         mode.Value4 = placementStored ? 20 : 0;
         QByteArray bytes;
-        scores.read(kDisplayModeRecord, bytes);
+        readScoreBytes(scores, kDisplayModeRecord, bytes);
         const bool modeWritten = scores.write(kDisplayModeRecord, mode.encodeOver(bytes));
-        scores.read(kPlacementRecord, bytes);
+        readScoreBytes(scores, kPlacementRecord, bytes);
         const bool placeWritten = scores.write(kPlacementRecord, place.encodeOver(bytes));
         return modeWritten && placeWritten;
     });

@@ -65,16 +65,22 @@ TEST_F(GetPlayersTest, ALastPlayerWithoutARecordUsesTheSharedOne) {
     EXPECT_EQ(recs.CurrentProfile, 1);
 }
 
-TEST_F(GetPlayersTest, ATornLastRecordIsNotAPlayer) {
+// A torn last record is a damaged one: no player, but its place is kept so
+// that no new profile is written over its bytes, and the player is told.
+TEST_F(GetPlayersTest, ATornLastRecordIsDamagedNotAPlayer) {
     writePrefs({profile("Ann"), profile("Bob")});
     QByteArray bytes = readFile(prefsPath());
     bytes += profile("Ann").encode().left(300);
     ASSERT_TRUE(writeFile(prefsPath(), bytes));
 
     ASSERT_TRUE(Get_Players());
-    EXPECT_EQ(recs.NumPlayerNames, 1);
+    EXPECT_EQ(recs.NumPlayerNames, 2);
+    EXPECT_EQ(recs.PlayerNames(2), "") << "the torn record's place";
     EXPECT_FALSE(recs.HasProfile);
     EXPECT_EQ(recs.CurrentProfile, 1);
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+    EXPECT_TRUE(vb::msgbox_script::shown().front().prompt.contains("\"Prefs.sav\" is damaged"));
+    EXPECT_EQ(readFile(prefsPath()), bytes);
 }
 
 TEST_F(GetPlayersTest, AMissingProfileFileIsReportedAndChangesNothing) {
