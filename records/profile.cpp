@@ -378,6 +378,8 @@ bool SavePrefs(bool Apply) {
     f.close();
     if (!f.open(PrefsPath(), kPlayerProfileRecordLength, vb::RecordFile::Mode::OpenOrCreate)) return false;
     bool ok = true;
+    // The opponents in force: a new player's record keeps them.
+    const vb::Array<OpponentSeatRecord, 1> seatsInForce = recs.ProfileRec.Seats;
 
     // Record 1 names the last player. A record that could not be read is
     // not written over; a damaged one is written afresh from the profile in
@@ -396,8 +398,9 @@ bool SavePrefs(bool Apply) {
         PlayerProfileRecord own;
         const Stored status = ReadStored(f, recs.CurrentProfile, own, IsSoundProfile);
         if (status == Stored::Missing && recs.CurrentProfile != 1) {
-            // A new player's record: the shared record's opponents with
-            // the options in force, and no games yet.
+            // A new player's record: the options and opponents in force, and
+            // no games yet.
+            for (int seat = 1; seat <= 3; ++seat) recs.ProfileRec.Seats(seat) = seatsInForce(seat);
             recs.ProfileRec.GamesPlayed.clear();
             recs.ProfileRec.GamesWon.clear();
             recs.ProfileRec.Margin.clear();
