@@ -127,7 +127,8 @@ void StatsCk(int ckNew, int ckOld) {
     const int newSide = recs.BestRun(ckNew, 3);
     const int oldSide = recs.BestRun(ckOld, 3);
     if ((newSide != 0 || oldSide != 0) && newSide >= oldSide) {
-        if (newSide > oldSide || sumOf(ckNew, 3) >= sumOf(ckOld, 3)) {
+        // A record is a better run: an equal one is none.
+        if (newSide > oldSide || sumOf(ckNew, 3) > sumOf(ckOld, 3)) {
             copyColumns(ckNew, ckOld, 3);
             if (entersHighScores) {
                 StatsHigh(ckOld, 11, 20, 3, sumOf(ckOld, 3), recs.BestRun(ckOld, 3));

@@ -163,6 +163,28 @@ TEST_F(RunStatsTest, AFullTableLosesItsTenthEntryAndAnEqualTotalGoesAboveTheOlde
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(high(n).PlayerName.trimmed(), "Q") << n;
 }
 
+// A record is a better run: one that only equals the best ever announces
+// nothing and enters no second entry, game after game.
+TEST_F(RunStatsTest, ARunThatOnlyEqualsTheBestIsNoRecord) {
+    eng.Pturn = 0;
+    setRow(0, {2, 3, 1, 2, 3, 1});
+    setRow(2, {2, 3, 1, 2, 3, 1});
+    putHigh(1, "Ann", 2, 6);
+    putHigh(11, "Ann", 2, 6);
+    for (int game = 1; game <= 2; ++game) {
+        setRow(2, {2, 3, 1, 2, 3, 1});
+        grisk::StatsCk(2, 0);
+        EXPECT_FALSE(grisk::frmGrisk().LabelPeek.Visible()) << game;
+        EXPECT_EQ(high(2).PlayerName.trimmed(), "") << "no second entry of the run table, game " << game;
+        EXPECT_EQ(high(12).PlayerName.trimmed(), "") << "no second entry of the side table, game " << game;
+    }
+    // As many side cards and more in all is a better side run.
+    setRow(2, {2, 3, 2, 2, 3, 2});
+    grisk::StatsCk(2, 0);
+    EXPECT_TRUE(grisk::frmGrisk().LabelPeek.Visible());
+    EXPECT_EQ(high(11).Total, 7);
+}
+
 // A new best that cannot be written leaves both files byte for byte and is
 // told once: the table is a folder, a write fails half-way through the new
 // table, or the new table cannot take the file's name.
