@@ -286,7 +286,9 @@ TEST_F(ScoresWindowTest, AnOpponentThatCannotBeDeletedKeepsTheFileByteForByte) {
         put("Bob_2.ran", file);
         FrmScoresNet& w = open();
         vb::UserClicksCell(w.GridNET, 2, 0);  // Cy
-        if (failure == FolderInTheWay) ASSERT_TRUE(QDir().mkpath(path("tempScore.ran/in")));
+        if (failure == FolderInTheWay) {
+            ASSERT_TRUE(QDir().mkpath(path("tempScore.ran/in")));
+        }
         if (failure == FailsHalfWay) vb::RecordFile::FailWriteForTests(3);
         if (failure == RenameRefused) FailNextReplaceFileForTests();
         vb::msgbox_script::pushAnswer(vb::vbYes);
