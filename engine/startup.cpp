@@ -37,6 +37,7 @@
 #include "records/record_checks.h"
 #include "records/saved_game_record.h"
 #include "records/score_record.h"
+#include "records/stats.h"
 #include "records/stats_settings.h"
 #include "records/user_files.h"
 #include "records/state.h"
@@ -355,6 +356,7 @@ bool OpenDoor() {
 
     Pause(0.01);
     if (!Get_Players()) return refuseStartFilesMissing();
+    CheckStoredScores();
 
     f.setScaleMode(vb::ScaleMode::Twips);
     eng.MainFormHeight = static_cast<int>(f.Height());

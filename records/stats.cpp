@@ -212,6 +212,22 @@ void StatsNotify() {
     notice.setVisible(true);
 }
 
+void CheckStoredScores() {
+    vb::RecordFile high;
+    if (high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength)) {
+        HighScoreRecord entry;
+        for (int n = 1, count = high.recordCount(); n <= count; ++n) ReadStored(high, n, entry, IsSoundHighScore);
+    }
+    vb::RecordFile scores;
+    if (scores.open(eng.DataFolder + "scores.ran", kScoreRecordLength)) {
+        ScoreRecord r;
+        for (int n = 1, count = scores.recordCount(); n <= count; ++n) {
+            const bool run = n == kOpponentsRunRecord || n == kOpponentsSideRecord;
+            ReadStored(scores, n, r, run ? IsSoundRunScore : IsSoundScoreName);
+        }
+    }
+}
+
 double TodayAsDayCount() { return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate())); }
 
 }  // namespace grisk

@@ -88,7 +88,9 @@ protected:
 
     // The other data files of a player's start, in a known state.
     static void writeOtherFiles() {
-        ASSERT_TRUE(writeFile(eng.DataFolder + "scores.ran", noise(18 * kScoreRecordLength, 5).fill(' ')));
+        QByteArray scores;
+        for (int n = 1; n <= 18; ++n) scores += ScoreRecord{"kept " + QString::number(n), n, 0, 0, n}.encode();
+        ASSERT_TRUE(writeFile(eng.DataFolder + "scores.ran", scores));
         QByteArray high;
         for (int n = 1; n <= 20; ++n) high += HighScoreRecord{}.encode();
         ASSERT_TRUE(writeFile(eng.DataFolder + "highscore.ran", high));
@@ -290,6 +292,31 @@ TEST_F(DamagedFilesTest, ANewBestEntersADamagedTableWithoutItsGarbage) {
     EXPECT_EQ(first.Total, 6);
     for (int n = 2; n <= 20; ++n)
         EXPECT_EQ(now.mid((n - 1) * kHighScoreRecordLength, kHighScoreRecordLength), HighScoreRecord{}.encode()) << n;
+}
+
+// The start reads the score files through their checks: a damaged
+// highscore.ran or scores.ran is told (once each) and copied aside before
+// anything can be written to it; sound files say nothing.
+TEST_F(DamagedFilesTest, TheStartTellsOfDamagedScoreFiles) {
+    writeOtherFiles();
+    CheckStoredScores();
+    EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "sound files say nothing";
+
+    const QByteArray high = soundHighScores().chopped(5);
+    QByteArray scores = readFile(eng.DataFolder + "scores.ran");
+    ScoreRecord best;
+    best.Value1 = -3;  // the opponents' best run: negative side cards
+    scores.replace(9 * kScoreRecordLength, kScoreRecordLength, best.encode());
+    ASSERT_TRUE(writeFile(eng.DataFolder + "highscore.ran", high));
+    ASSERT_TRUE(writeFile(eng.DataFolder + "scores.ran", scores));
+    CheckStoredScores();
+    CheckStoredScores();
+    EXPECT_EQ(boxesNaming("highscore.ran").size(), 1);
+    EXPECT_EQ(boxesNaming("scores.ran").size(), 1);
+    EXPECT_EQ(readFile(eng.DataFolder + "highscore.ran.damaged"), high);
+    EXPECT_EQ(readFile(eng.DataFolder + "scores.ran.damaged"), scores);
+    EXPECT_EQ(readFile(eng.DataFolder + "highscore.ran"), high);
+    EXPECT_EQ(readFile(eng.DataFolder + "scores.ran"), scores);
 }
 
 // A copy aside is never made over an earlier one; a damage an earlier copy
