@@ -16,6 +16,7 @@
 #include "records/personality.h"
 #include "records/profile.h"
 #include "records/profile_record.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
 #include "records/state.h"
 #include "records/user_files.h"
@@ -53,9 +54,8 @@ public:
         // A file that cannot be opened is passed over: the profile in
         // memory stays, and writing it is reported.
         if (!f.open(PrefsPath(), kPlayerProfileRecordLength)) return;
-        QByteArray bytes;
-        if (f.read(recs.CurrentProfile, bytes) == vb::ReadStatus::Ok)
-            recs.ProfileRec = PlayerProfileRecord::decode(bytes);
+        PlayerProfileRecord stored;
+        if (ReadStored(f, recs.CurrentProfile, stored, IsSoundProfile) == Stored::Sound) recs.ProfileRec = stored;
     }
     ~SetupFileScope() { SetupProfileFile().close(); }
     SetupFileScope(const SetupFileScope&) = delete;

@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 #include "records/comment_file.h"
 #include "records/personality_record.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
 #include "records/state.h"
 #include "table/avatar.h"
@@ -20,12 +21,13 @@ namespace {
 const QString kDefaultName = QStringLiteral("Grisk");
 const QString kDefaultComments = QString::fromLatin1(kDefaultPersonality);
 
-// Record 1 of a personality file; blank when it cannot be read.
+// Record 1 of a personality file; blank when it cannot be read or is
+// damaged (which the player is told once).
 PersonalityRecord readPersonality(const QString& path) {
-    QByteArray bytes;
+    PersonalityRecord rec;
     vb::RecordFile f;
-    if (!path.isEmpty() && f.open(path, kPersonalityRecordLength)) f.read(1, bytes);
-    return PersonalityRecord::decode(bytes);
+    if (!path.isEmpty() && f.open(path, kPersonalityRecordLength)) ReadStored(f, 1, rec, IsSoundPersonality);
+    return rec;
 }
 
 // The row of the opponent table that name stands for (the letters' case
@@ -104,11 +106,8 @@ bool ReadPersonalityFile(const QString& name, PersonalityRecord& rec) {
     rec = PersonalityRecord::decode(QByteArray());
     const QString path = PersonalityFilePath(name);
     vb::RecordFile f;
-    QByteArray bytes;
-    if (path.isEmpty() || !f.open(path, kPersonalityRecordLength) || f.read(1, bytes) != vb::ReadStatus::Ok)
-        return false;
-    rec = PersonalityRecord::decode(bytes);
-    return true;
+    return !path.isEmpty() && f.open(path, kPersonalityRecordLength) &&
+           ReadStored(f, 1, rec, IsSoundPersonality) == Stored::Sound;
 }
 
 bool WritePersonalityFile(const QString& name, const PersonalityRecord& rec) {

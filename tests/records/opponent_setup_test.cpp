@@ -222,8 +222,9 @@ TEST_F(OpponentSetupTest, APersonalitysSoundCopiesGoWhenNoSeatPlaysIt) {
             vb::UserClicks(w.CmdApply);
             vb::UserClicks(w.CmdCancel);
         });
-        if (*c.gone)
+        if (*c.gone) {
             for (const QString& copy : PersonalitySoundCopies(c.gone)) EXPECT_FALSE(userSound(copy)) << copy.toStdString();
+        }
         for (const QString& copy : PersonalitySoundCopies(c.kept)) EXPECT_TRUE(userSound(copy)) << copy.toStdString();
     }
 }

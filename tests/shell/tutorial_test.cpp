@@ -393,7 +393,9 @@ TEST_F(TutorialTest, TheHelpMenuAsksBeforeTheGameOnTheTableIsLost) {
         MenuHelpCommand(1, 0);
         EXPECT_EQ(boxes().size(), c.answer != 0 ? 1u : 0u);
         EXPECT_EQ(tut().isLoaded(), c.opens);
-        if (!c.opens) EXPECT_EQ(eng.SideCount, 2) << "the game stays";
+        if (!c.opens) {
+            EXPECT_EQ(eng.SideCount, 2) << "the game stays";
+        }
         if (tut().isLoaded()) tut().Unload();
     }
 }

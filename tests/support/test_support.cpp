@@ -13,6 +13,8 @@
 #include "net/chat_log.h"
 #include "net/frm_chat.h"
 #include "platform/run_files.h"
+#include "platform/damaged_files.h"
+#include "platform/recordfile.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/common_dialog.h"
@@ -56,6 +58,8 @@ void ResetAll() {
     waits::SetPauseScale(0);
     waits::SetClockForTests(nullptr);
     grisk::FailNextReplaceFileForTests(false);
+    vb::RecordFile::FailWriteForTests(0);
+    damaged_files::ResetForTests();
     waits::CancelWhenIdle();
     screen::ClearInjection();
     vb::Randomize(20261210);
