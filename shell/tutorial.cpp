@@ -50,6 +50,10 @@ constexpr double kTableWidthBesideTw = 12200;
 
 const QString kTitle = QStringLiteral("Tutorial");
 
+// The saved games' records that the lessons write: the auto-saves of the
+// turn (11 and 12), the game as dealt (13) and the latest auto-save (14).
+constexpr int kFirstPlayerGame = 11;
+
 // Control geometry in pixels of the main window, which works in pixels.
 QRectF px(const vb::Control& c) { return c.rectPx(); }
 void placePx(vb::Control& c, double left, double top) {
@@ -130,6 +134,7 @@ void FrmTutorial::Form_Load() {
         Unload();
         return;
     }
+    keepPlayerGames();
     // The deal of a new game would cut across the steps.
     f.cmdDeal.setVisible(false);
     placeBesideTable();
@@ -368,6 +373,7 @@ void FrmTutorial::Form_Unload(int&) {
     // as it was; after the lessons, whatever is on the table was theirs.
     if (!Tips.isEmpty()) {
         putPlayerTableBack();
+        putPlayerGamesBack();
         ResetTableDisplay();
         StatusBar_Clear();
         eng.Pturn = 0;
@@ -387,6 +393,29 @@ void FrmTutorial::putPlayerTableBack() {
     if (eng.NumPlayers != player_.players || eng.NumCenters != player_.centres)
         layTableFor(player_.players, player_.centres);
     ShowRulesSummary();
+}
+
+void FrmTutorial::keepPlayerGames() {
+    vb::RecordFile& backup = BackupFile();
+    playerGamesKept_ = backup.isOpen();
+    for (std::size_t i = 0; i < playerGames_.size() && playerGamesKept_; ++i)
+        playerGamesKept_ = backup.read(kFirstPlayerGame + static_cast<int>(i), playerGames_[i]) != vb::ReadStatus::Failed;
+}
+
+// Previous Turn and Restart Current Game go back to the player's own
+// games, never to a lesson; the table holds no game of the player's, so
+// there is no turn to go back to.
+void FrmTutorial::putPlayerGamesBack() {
+    recs.TurnCount = 0;
+    if (!playerGamesKept_) return;
+    playerGamesKept_ = false;
+    vb::RecordFile& backup = BackupFile();
+    bool written = true;
+    for (std::size_t i = 0; i < playerGames_.size(); ++i)
+        written = backup.write(kFirstPlayerGame + static_cast<int>(i), playerGames_[i]) && written;
+    if (!written)
+        vb::MsgBox("Your own saved turns could not be put back after the tutorial.\n" + backup.errorText(),
+                   vb::vbOKOnly + vb::vbExclamation, kTitle);
 }
 
 void FrmTutorial::Form_Resize() {

@@ -5,7 +5,9 @@
 // takes its turns between the steps.
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 #include "platform/controls.h"
@@ -61,7 +63,13 @@ private:
     void placeBesideTable();
     void fitToScreen();
     void putPlayerTableBack();
+    // The player's own auto-saves and game as dealt, which the lessons'
+    // positions take the place of while the tutorial runs.
+    void keepPlayerGames();
+    void putPlayerGamesBack();
     PlayerTable player_;
+    std::array<QByteArray, 4> playerGames_;
+    bool playerGamesKept_ = false;
     double rememberedHeight_ = 0;
     double rememberedWidth_ = 0;
     std::unique_ptr<Class1> onTop_;

@@ -19,6 +19,8 @@
 #include "records/saved_games.h"
 #include "records/state.h"
 #include "shell/help_commands.h"
+#include "shell/keyboard.h"
+#include "shell/menu_commands.h"
 #include "shell/state.h"
 #include "shell/tutorial.h"
 #include "shell/tutorial_script.h"
@@ -349,6 +351,54 @@ TEST_F(TutorialTest, ClosingPutsThePlayersOwnTableAndRulesBack) {
     EXPECT_EQ(eng.Pturn, 0) << "no lesson's game is left to play on";
     EXPECT_FALSE(cmd.MenuLocked);
     EXPECT_TRUE(f().cmdDeal.Visible());
+}
+
+// The lessons play on the auto-saves and the game as dealt (records 11 to
+// 14). Leaving the tutorial gives the player's own back, or none, and
+// leaves no turn to go back to: Previous Turn and Restart Current Game
+// never bring a lesson back as a game of the player's.
+TEST_F(TutorialTest, LeavingBringsNoLessonBackAsAGame) {
+    const struct {
+        const char* name;
+        bool ownGame;
+    } cases[] = {{"a player with a game of their own", true}, {"a new player", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        humanToMove();
+        setSide({Card(13), Card(7)});  // the player's own game: pay-off 7
+        BuildSaveRecord();
+        recs.SaveRecord.Title = "AutoSave";
+        const QByteArray own = c.ownGame ? recs.SaveRecord.encode() : SavedGameRecord{}.encode();
+        for (int r = 11; r <= 14; ++r) ASSERT_TRUE(BackupFile().write(r, own));
+        recs.TurnCount = c.ownGame ? 3 : 0;
+        eng.Pturn = 0;  // the game taken off the table for the lessons
+        wholeScript();
+        tut().Show();
+        while (tut().CurrentTip < 13) next();
+        ASSERT_NE(record(13), own) << "a lesson's position is the game to restart";
+        vb::msgbox_script::pushAnswer(vb::vbYes);
+        vb::msgbox_script::pushAnswer(vb::vbOK);
+        exitButton();
+
+        for (int r = 11; r <= 14; ++r) EXPECT_TRUE(record(r) == own) << "record " << r;
+        vb::msgbox_script::clearShown();
+        int f4 = vb::vbKeyF1 + 3;
+        HandleKeyDown(f4, 0);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].prompt, "No move to restore!");
+        EXPECT_EQ(eng.Pturn, 0);
+
+        vb::msgbox_script::clearShown();
+        if (c.ownGame) vb::msgbox_script::pushAnswer(vb::vbOK);
+        MenuGameCommand(7);  // Restart Current Game
+        ASSERT_EQ(boxes().size(), 1u);
+        if (c.ownGame) {
+            EXPECT_EQ(payOff(), 7) << "the player's own game starts again";
+        } else {
+            EXPECT_EQ(boxes()[0].prompt, "No move to restore!");
+            EXPECT_EQ(eng.Pturn, 0);
+        }
+    }
 }
 
 // A saved-games file without the lesson's position (one from before the
