@@ -6,15 +6,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/controls.h"
 
 namespace grisk {
 
 class Class1;
+struct TutorialPiles;
 
 class FrmTutorial : public vb::Form {
 public:
@@ -62,6 +65,12 @@ private:
     void pointAtHoldPiles();
     void placeBesideTable();
     void fitToScreen();
+    // The screen's area the window stays within, in twips.
+    QRectF screenArea() const;
+    // Moves the window to the nearest place that covers none of the piles.
+    void placeClearOf(const std::vector<QRectF>& piles);
+    std::vector<QRectF> pileRects(const TutorialPiles& named) const;
+    std::vector<QRectF> pilesOfStep(const QString& text) const;
     void putPlayerTableBack();
     // The player's own auto-saves and game as dealt, which the lessons'
     // positions take the place of while the tutorial runs.

@@ -15,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/termination.h"
+#include "platform/twips.h"
 #include "shell/help_commands.h"
 #include "shell/state.h"
 #include "shell/tutorial.h"
@@ -125,5 +126,83 @@ TEST_F(TutorialProgramTest, ClosingTheProgramDuringALessonKeepsThePlayersOwnRule
         EXPECT_TRUE(frmGrisk().cmdDeal.Visible());
     }
 }
+
+// ------------------------------------------------------------ the window's place
+
+struct Screen {
+    int width, height;  // pixels
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+class TutorialPlaceTest : public TutorialProgramTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    // A control of the main window as a rectangle of the screen, in twips.
+    static QRectF onScreen(const vb::Control& c) {
+        const FrmGrisk& f = frmGrisk();
+        const QRectF r = c.rectPx();
+        return QRectF(f.Left() + f.frameWidthTw() / 2 + screen::PixelsToTwips(r.left()),
+                      f.Top() + f.frameHeightTw() - f.frameWidthTw() / 2 + screen::PixelsToTwips(r.top()),
+                      screen::PixelsToTwips(r.width()), screen::PixelsToTwips(r.height()));
+    }
+    static QRectF window() { return QRectF(tut().Left(), tut().Top(), tut().Width(), tut().Height()); }
+    static bool covers(const QRectF& r) {
+        const QRectF common = window().intersected(r);
+        return !common.isEmpty();
+    }
+};
+
+// The shipped script from its first step to its last, as a new player
+// plays it on a screen of each size: the window is shown where it stays
+// for the first steps (the first clicks on Next all land on Next), stays
+// on the screen, and covers none of the piles a step talks about, nor the
+// card the step lets move and the pointers it shows.
+TEST_P(TutorialPlaceTest, TheWindowCoversNoPileItsStepTalksAbout) {
+    screen::Metrics m;
+    m.widthTw = screen::PixelsToTwips(GetParam().width);
+    m.heightTw = screen::PixelsToTwips(GetParam().height);
+    screen::Inject(m);
+    enum : unsigned { C = 1, P = 2, H = 4, O = 8, G = 16 };
+    // What each step's words name: the centre piles, the player's pay-off
+    // pile, hand and hold piles, and Grisk's pay-off pile.
+    const unsigned named[] = {0,     P | C, P | H | O,     C,         C,     C | P, P | C, H | C,
+                              H | O | C, C | H, C | H,     H | C | P | O, O | C, H | C | P | O, G | C, O,
+                              O | C, C,     H | C,         H | C,     H | C, P | C | H, H | C, P | C,
+                              P | C, G | P, H | O | C,     P | H | O | C, P | C, P | C, G,     0};
+    start("Ann");
+    ASSERT_TRUE(tut().isLoaded());
+    ASSERT_EQ(tut().Tips.size(), static_cast<int>(std::size(named)));
+    FrmGrisk& f = frmGrisk();
+    const QRectF shown = window();
+    const QRectF screenArea(0, 0, m.widthTw, m.heightTw);
+    for (int step = 1; step <= tut().Tips.size(); ++step) {
+        SCOPED_TRACE(step);
+        stepTo(step);
+        ASSERT_EQ(tut().CurrentTip, step);
+        if (step <= 3) EXPECT_EQ(window(), shown) << "it stays where it was shown";
+        EXPECT_TRUE(screenArea.contains(window()));
+        std::vector<const vb::Control*> piles;
+        const auto add = [&](vb::ControlArray& a, int first, int last) {
+            for (int i = first; i <= last; ++i) piles.push_back(&a(i));
+        };
+        const unsigned n = named[step - 1];
+        if (n & C) add(f.PicCenter, 1, eng.NumCenters);
+        if (n & P) add(f.Picture7, 1, 1);
+        if (n & H) add(f.Picture7, 2, 6);
+        if (n & O) add(f.Picture7, 7, 10);
+        if (n & G) add(f.Picture1, 1, 1);
+        const TutorialTag tag = ReadTutorialTag(tut().Tips.at(step - 1));
+        if (tag.present && (tag.first == u'P' || tag.first == u'H')) add(f.Picture7, tag.firstNumber, tag.firstNumber);
+        for (const vb::Control* pointer : {&f.imgTip, &f.imgTipUp})
+            if (pointer->Visible()) piles.push_back(pointer);
+        for (const vb::Control* pile : piles)
+            EXPECT_FALSE(covers(onScreen(*pile))) << pile->Name().toStdString() << " " << pile->Index();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialPlaceTest,
+                         ::testing::Values(Screen{640, 480}, Screen{800, 600}, Screen{1280, 1024}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/menu_commands.h"
 #include "shell/state.h"
 #include "shell/tutorial.h"
+#include "shell/tutorial_place.h"
 #include "shell/tutorial_script.h"
 #include "table/pile_info.h"
 #include "table/state.h"
@@ -80,6 +81,65 @@ TEST(TutorialTagTest, EveryStepOfARangeBelongsToItsPositionAndNoOtherStepDoes) {
         SCOPED_TRACE(c.step);
         EXPECT_EQ(PreparedRangeOf(c.step).record, c.record);
         EXPECT_EQ(PreparedRangeOf(c.step).firstStep, c.first);
+    }
+}
+
+// The piles a step's words talk about; Grisk's pay-off pile only where
+// the words make it his.
+TEST(TutorialTagTest, TheWordsOfAStepNameItsPiles) {
+    const struct {
+        const char* text;
+        bool centres, hand, holds, payOff, griskPayOff;
+    } cases[] = {
+        {"Drag the 2 from your Hand onto the centre piles.", true, true, false, false, false},
+        {"Lay it on a hold pile; all four hold piles are yours.", false, false, true, false, false},
+        {"Your pay-off 7 fits. Grisk's pay-off card is an 8.", false, false, false, true, true},
+        {"When a pile shows the card below his pay-off card", false, false, false, false, true},
+        {"the cards left on the other pay-off piles", false, false, false, false, true},
+        {"Don't handle the centrepiece.", false, false, false, false, false},
+        {"Welcome!", false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TutorialPiles piles = PilesNamedIn(QString::fromLatin1(c.text));
+        EXPECT_EQ(piles.centres, c.centres);
+        EXPECT_EQ(piles.hand, c.hand);
+        EXPECT_EQ(piles.holds, c.holds);
+        EXPECT_EQ(piles.payOff, c.payOff);
+        EXPECT_EQ(piles.griskPayOff, c.griskPayOff);
+    }
+}
+
+// The window keeps its place while it covers none of the piles; else it
+// goes to the nearest place inside the screen that covers none, and where
+// there is none, to the place that covers the least of them.
+TEST(TutorialWindowPlaceTest, TheWindowGoesToTheNearestPlaceClearOfThePiles) {
+    const QRectF area(0, 0, 1000, 800);
+    const QRectF pile(400, 300, 100, 100);
+    const struct {
+        const char* name;
+        QRectF now;
+        std::vector<QRectF> piles;
+        QPointF to;
+    } cases[] = {
+        {"clear already", QRectF(0, 0, 300, 200), {pile}, QPointF(0, 0)},
+        {"touching is clear", QRectF(200, 300, 200, 100), {pile}, QPointF(200, 300)},
+        {"over the pile: to its nearest side", QRectF(420, 250, 300, 200), {pile}, QPointF(500, 250)},
+        {"off the screen: back inside", QRectF(900, -50, 300, 200), {pile}, QPointF(700, 0)},
+        {"beside the pile no room: above it", QRectF(420, 240, 300, 200), {pile, QRectF(750, 0, 100, 800)},
+         QPointF(420, 100)},
+        {"nowhere clear: the least covered",
+         QRectF(0, 0, 900, 700),
+         {QRectF(0, 0, 1000, 50), QRectF(0, 750, 1000, 50)},
+         QPointF(0, 50)},
+        {"larger than the screen", QRectF(100, 100, 1200, 900), {pile}, QPointF(0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF place = PlaceClearOf(c.now, area, c.piles);
+        EXPECT_EQ(place.left(), c.to.x());
+        EXPECT_EQ(place.top(), c.to.y());
+        EXPECT_EQ(place.size(), c.now.size());
     }
 }
 
