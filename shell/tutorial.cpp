@@ -12,6 +12,7 @@
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "net/state.h"
+#include "platform/keys.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
@@ -103,6 +104,13 @@ void layTableFor(int players, int centres) {
     SetPlayerCount(before, centresBefore);
     RedrawTable();
     ShowOpponentNames();
+}
+
+// Tab between the window's buttons, Enter and Space on them: keys of the
+// window's own that choose no command of the table.
+bool ownButtonKey(int keyCode, int shift) {
+    if (keyCode == vb::vbKeyTab) return (shift & ~vb::vbShiftMask) == 0;
+    return shift == 0 && (keyCode == vb::vbKeyReturn || keyCode == vb::vbKeySpace);
 }
 
 }  // namespace
@@ -437,7 +445,9 @@ void FrmTutorial::cmdOK_Click() {
     Unload();
 }
 
-void FrmTutorial::Form_KeyDown(int& keyCode, int shift) { HandleKeyDown(keyCode, shift); }
+void FrmTutorial::Form_KeyDown(int& keyCode, int shift) {
+    if (!ownButtonKey(keyCode, shift)) HandleKeyDown(keyCode, shift);
+}
 
 void FrmTutorial::Form_Unload(int&) {
     FrmGrisk& f = frmGrisk();
@@ -527,6 +537,11 @@ void FrmTutorial::Form_Resize() {
 
 FrmTutorial& frmTutorial() { return vb::DefaultInstance<FrmTutorial>::get(); }
 bool FrmTutorialExists() { return vb::DefaultInstance<FrmTutorial>::exists(); }
+
+void RefuseMenusDuringTutorial() {
+    vb::MsgBox(QStringLiteral("Please don't use the Menus during the tutorial."), vb::vbInformation,
+               QStringLiteral("Using Tutorial"));
+}
 
 void TutorialPlayDone() {
     FrmTutorial& tut = frmTutorial();

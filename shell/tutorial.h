@@ -87,6 +87,9 @@ private:
 FrmTutorial& frmTutorial();
 bool FrmTutorialExists();
 
+// The answer to a command asked for while the tutorial runs.
+void RefuseMenusDuringTutorial();
+
 // A play of the human while the tutorial runs: the step is done, Next leads on.
 void TutorialPlayDone();
 

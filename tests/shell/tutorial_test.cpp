@@ -311,18 +311,42 @@ TEST_F(TutorialTest, TheFixedStepsPointAtTheirPilesAndStep17PutsThePileWindowAwa
     EXPECT_FALSE(PileInfoShown());
 }
 
-// Every key pressed on the tutorial's window reaches the table's keyboard,
-// which refuses it while the tutorial runs.
-TEST_F(TutorialTest, KeysOnTheWindowAreRefused) {
+// A key pressed on the tutorial's window reaches the table's keyboard,
+// which refuses it while the tutorial runs; the window's own keys (Tab
+// between its buttons, Enter and Space on them) and Shift or Ctrl alone
+// choose no command and pass without a word.
+TEST_F(TutorialTest, KeysOnTheWindowAreRefusedButItsOwn) {
     script({"One", "Two"});
     tut().Show();
-    vb::msgbox_script::clearShown();
-    int f2 = vb::vbKeyF1 + 1;  // New Game
-    tut().Form_KeyDown(f2, 0);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].prompt, "Please don't use the Menus during the tutorial.");
-    EXPECT_EQ(boxes()[0].title, "Using Tutorial");
-    EXPECT_EQ(eng.Pturn, 0) << "no game was dealt";
+    const struct {
+        const char* name;
+        int code, shift;
+        bool refused;
+    } cases[] = {
+        {"F2, New Game", vb::vbKeyF1 + 1, 0, true},
+        {"a letter", 'A', 0, true},
+        {"Ctrl+S, Save", 'S', vb::vbCtrlMask, true},
+        {"Ctrl+Enter", vb::vbKeyReturn, vb::vbCtrlMask, true},
+        {"Tab", vb::vbKeyTab, 0, false},
+        {"Shift+Tab", vb::vbKeyTab, vb::vbShiftMask, false},
+        {"Enter", vb::vbKeyReturn, 0, false},
+        {"Space", vb::vbKeySpace, 0, false},
+        {"Shift alone", vb::vbKeyShift, vb::vbShiftMask, false},
+        {"Ctrl alone", vb::vbKeyControl, vb::vbCtrlMask, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::msgbox_script::clearShown();
+        int code = c.code;
+        tut().Form_KeyDown(code, c.shift);
+        ASSERT_EQ(boxes().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(boxes()[0].prompt, "Please don't use the Menus during the tutorial.");
+            EXPECT_EQ(boxes()[0].title, "Using Tutorial");
+        }
+        EXPECT_EQ(eng.Pturn, 0) << "no game was dealt";
+        EXPECT_EQ(tut().CurrentTip, 1);
+    }
 }
 
 // A window made larger gives the text the room; one made smaller than its
