@@ -431,6 +431,13 @@ void ExitLeft(int whoClosed) {
         }
     };
 
+    // A lesson's table, rules and saved positions are the tutorial's: closed
+    // first, it puts the player's own back before anything is saved.
+    step("closing the tutorial", [] {
+        if (FrmTutorialExists() && frmTutorial().isLoaded()) frmTutorial().Unload();
+        return true;
+    });
+
     step("deleting the temporary files", [] {
         CleanUpSounds();
         return true;

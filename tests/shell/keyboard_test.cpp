@@ -310,6 +310,15 @@ TEST_F(KeyboardTest, DuringTheTutorialEveryKeyMeetsTheRefusalAndNothingElse) {
         EXPECT_EQ(b.title, "Using Tutorial");
         EXPECT_EQ(b.icon(), vb::vbInformation);
     }
+
+    // Shift or Ctrl pressed on its way to a key chooses nothing itself.
+    vb::msgbox_script::clearShown();
+    const struct {
+        int code, shift;
+    } modifiers[] = {{vb::vbKeyShift, vb::vbShiftMask}, {vb::vbKeyControl, vb::vbCtrlMask},
+                     {vb::vbKeyShift, vb::vbShiftMask | vb::vbCtrlMask}};
+    for (const auto& m : modifiers) key(m.code, m.shift);
+    EXPECT_TRUE(boxes().empty());
 }
 
 // ------------------------------------------------------------- prepared positions

@@ -19,8 +19,11 @@
 #include "records/saved_games.h"
 #include "records/state.h"
 #include "shell/help_commands.h"
+#include "shell/keyboard.h"
+#include "shell/menu_commands.h"
 #include "shell/state.h"
 #include "shell/tutorial.h"
+#include "shell/tutorial_place.h"
 #include "shell/tutorial_script.h"
 #include "table/pile_info.h"
 #include "table/state.h"
@@ -78,6 +81,65 @@ TEST(TutorialTagTest, EveryStepOfARangeBelongsToItsPositionAndNoOtherStepDoes) {
         SCOPED_TRACE(c.step);
         EXPECT_EQ(PreparedRangeOf(c.step).record, c.record);
         EXPECT_EQ(PreparedRangeOf(c.step).firstStep, c.first);
+    }
+}
+
+// The piles a step's words talk about; Grisk's pay-off pile only where
+// the words make it his.
+TEST(TutorialTagTest, TheWordsOfAStepNameItsPiles) {
+    const struct {
+        const char* text;
+        bool centres, hand, holds, payOff, griskPayOff;
+    } cases[] = {
+        {"Drag the 2 from your Hand onto the centre piles.", true, true, false, false, false},
+        {"Lay it on a hold pile; all four hold piles are yours.", false, false, true, false, false},
+        {"Your pay-off 7 fits. Grisk's pay-off card is an 8.", false, false, false, true, true},
+        {"When a pile shows the card below his pay-off card", false, false, false, false, true},
+        {"the cards left on the other pay-off piles", false, false, false, false, true},
+        {"Don't handle the centrepiece.", false, false, false, false, false},
+        {"Welcome!", false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TutorialPiles piles = PilesNamedIn(QString::fromLatin1(c.text));
+        EXPECT_EQ(piles.centres, c.centres);
+        EXPECT_EQ(piles.hand, c.hand);
+        EXPECT_EQ(piles.holds, c.holds);
+        EXPECT_EQ(piles.payOff, c.payOff);
+        EXPECT_EQ(piles.griskPayOff, c.griskPayOff);
+    }
+}
+
+// The window keeps its place while it covers none of the piles; else it
+// goes to the nearest place inside the screen that covers none, and where
+// there is none, to the place that covers the least of them.
+TEST(TutorialWindowPlaceTest, TheWindowGoesToTheNearestPlaceClearOfThePiles) {
+    const QRectF area(0, 0, 1000, 800);
+    const QRectF pile(400, 300, 100, 100);
+    const struct {
+        const char* name;
+        QRectF now;
+        std::vector<QRectF> piles;
+        QPointF to;
+    } cases[] = {
+        {"clear already", QRectF(0, 0, 300, 200), {pile}, QPointF(0, 0)},
+        {"touching is clear", QRectF(200, 300, 200, 100), {pile}, QPointF(200, 300)},
+        {"over the pile: to its nearest side", QRectF(420, 250, 300, 200), {pile}, QPointF(500, 250)},
+        {"off the screen: back inside", QRectF(900, -50, 300, 200), {pile}, QPointF(700, 0)},
+        {"beside the pile no room: above it", QRectF(420, 240, 300, 200), {pile, QRectF(750, 0, 100, 800)},
+         QPointF(420, 100)},
+        {"nowhere clear: the least covered",
+         QRectF(0, 0, 900, 700),
+         {QRectF(0, 0, 1000, 50), QRectF(0, 750, 1000, 50)},
+         QPointF(0, 50)},
+        {"larger than the screen", QRectF(100, 100, 1200, 900), {pile}, QPointF(0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF place = PlaceClearOf(c.now, area, c.piles);
+        EXPECT_EQ(place.left(), c.to.x());
+        EXPECT_EQ(place.top(), c.to.y());
+        EXPECT_EQ(place.size(), c.now.size());
     }
 }
 
@@ -249,18 +311,42 @@ TEST_F(TutorialTest, TheFixedStepsPointAtTheirPilesAndStep17PutsThePileWindowAwa
     EXPECT_FALSE(PileInfoShown());
 }
 
-// Every key pressed on the tutorial's window reaches the table's keyboard,
-// which refuses it while the tutorial runs.
-TEST_F(TutorialTest, KeysOnTheWindowAreRefused) {
+// A key pressed on the tutorial's window reaches the table's keyboard,
+// which refuses it while the tutorial runs; the window's own keys (Tab
+// between its buttons, Enter and Space on them) and Shift or Ctrl alone
+// choose no command and pass without a word.
+TEST_F(TutorialTest, KeysOnTheWindowAreRefusedButItsOwn) {
     script({"One", "Two"});
     tut().Show();
-    vb::msgbox_script::clearShown();
-    int f2 = vb::vbKeyF1 + 1;  // New Game
-    tut().Form_KeyDown(f2, 0);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].prompt, "Please don't use the Menus during the tutorial.");
-    EXPECT_EQ(boxes()[0].title, "Using Tutorial");
-    EXPECT_EQ(eng.Pturn, 0) << "no game was dealt";
+    const struct {
+        const char* name;
+        int code, shift;
+        bool refused;
+    } cases[] = {
+        {"F2, New Game", vb::vbKeyF1 + 1, 0, true},
+        {"a letter", 'A', 0, true},
+        {"Ctrl+S, Save", 'S', vb::vbCtrlMask, true},
+        {"Ctrl+Enter", vb::vbKeyReturn, vb::vbCtrlMask, true},
+        {"Tab", vb::vbKeyTab, 0, false},
+        {"Shift+Tab", vb::vbKeyTab, vb::vbShiftMask, false},
+        {"Enter", vb::vbKeyReturn, 0, false},
+        {"Space", vb::vbKeySpace, 0, false},
+        {"Shift alone", vb::vbKeyShift, vb::vbShiftMask, false},
+        {"Ctrl alone", vb::vbKeyControl, vb::vbCtrlMask, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::msgbox_script::clearShown();
+        int code = c.code;
+        tut().Form_KeyDown(code, c.shift);
+        ASSERT_EQ(boxes().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(boxes()[0].prompt, "Please don't use the Menus during the tutorial.");
+            EXPECT_EQ(boxes()[0].title, "Using Tutorial");
+        }
+        EXPECT_EQ(eng.Pturn, 0) << "no game was dealt";
+        EXPECT_EQ(tut().CurrentTip, 1);
+    }
 }
 
 // A window made larger gives the text the room; one made smaller than its
@@ -349,6 +435,54 @@ TEST_F(TutorialTest, ClosingPutsThePlayersOwnTableAndRulesBack) {
     EXPECT_EQ(eng.Pturn, 0) << "no lesson's game is left to play on";
     EXPECT_FALSE(cmd.MenuLocked);
     EXPECT_TRUE(f().cmdDeal.Visible());
+}
+
+// The lessons play on the auto-saves and the game as dealt (records 11 to
+// 14). Leaving the tutorial gives the player's own back, or none, and
+// leaves no turn to go back to: Previous Turn and Restart Current Game
+// never bring a lesson back as a game of the player's.
+TEST_F(TutorialTest, LeavingBringsNoLessonBackAsAGame) {
+    const struct {
+        const char* name;
+        bool ownGame;
+    } cases[] = {{"a player with a game of their own", true}, {"a new player", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        humanToMove();
+        setSide({Card(13), Card(7)});  // the player's own game: pay-off 7
+        BuildSaveRecord();
+        recs.SaveRecord.Title = "AutoSave";
+        const QByteArray own = c.ownGame ? recs.SaveRecord.encode() : SavedGameRecord{}.encode();
+        for (int r = 11; r <= 14; ++r) ASSERT_TRUE(BackupFile().write(r, own));
+        recs.TurnCount = c.ownGame ? 3 : 0;
+        eng.Pturn = 0;  // the game taken off the table for the lessons
+        wholeScript();
+        tut().Show();
+        while (tut().CurrentTip < 13) next();
+        ASSERT_NE(record(13), own) << "a lesson's position is the game to restart";
+        vb::msgbox_script::pushAnswer(vb::vbYes);
+        vb::msgbox_script::pushAnswer(vb::vbOK);
+        exitButton();
+
+        for (int r = 11; r <= 14; ++r) EXPECT_TRUE(record(r) == own) << "record " << r;
+        vb::msgbox_script::clearShown();
+        int f4 = vb::vbKeyF1 + 3;
+        HandleKeyDown(f4, 0);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].prompt, "No move to restore!");
+        EXPECT_EQ(eng.Pturn, 0);
+
+        vb::msgbox_script::clearShown();
+        if (c.ownGame) vb::msgbox_script::pushAnswer(vb::vbOK);
+        MenuGameCommand(7);  // Restart Current Game
+        ASSERT_EQ(boxes().size(), 1u);
+        if (c.ownGame) {
+            EXPECT_EQ(payOff(), 7) << "the player's own game starts again";
+        } else {
+            EXPECT_EQ(boxes()[0].prompt, "No move to restore!");
+            EXPECT_EQ(eng.Pturn, 0);
+        }
+    }
 }
 
 // A saved-games file without the lesson's position (one from before the
