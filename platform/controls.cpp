@@ -208,6 +208,7 @@ void Control::copyPropertiesFrom(const Control& o) {
     MouseIcon_ = o.MouseIcon_;
     OwnScaleMode_ = o.OwnScaleMode_;
     Default_ = o.Default_;
+    Cancel_ = o.Cancel_;
     text_ = o.text_;
     list_ = o.list_;
     listIndex_ = o.listIndex_;
@@ -1028,6 +1029,12 @@ void Form::focusControl(Control& c) {
 Control* Form::defaultButton() const {
     for (Control* c : collection_)
         if (c->kind() == Kind::CommandButton && c->Default() && c->shown() && c->Enabled()) return c;
+    return nullptr;
+}
+
+Control* Form::cancelButton() const {
+    for (Control* c : collection_)
+        if (c->kind() == Kind::CommandButton && c->Cancel() && c->shown() && c->Enabled()) return c;
     return nullptr;
 }
 

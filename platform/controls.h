@@ -186,6 +186,9 @@ public:
     VB_PROPERTY(ScaleMode, OwnScaleMode, ScaleMode::Twips)
     // A command button that Enter clicks, wherever the focus is in its window.
     VB_PROPERTY(bool, Default, false)
+    // A command button that Escape clicks, wherever the focus is in its
+    // window: the one that closes it without a change (Cancel, Close).
+    VB_PROPERTY(bool, Cancel, false)
 
     // A check box's state: 0 unticked, 1 ticked.
     VB_PROPERTY(int, Value, 0)
@@ -581,6 +584,9 @@ public:
     // The command button that Enter clicks (shown and enabled); null when
     // the window has none.
     Control* defaultButton() const;
+    // The command button that Escape clicks (shown and enabled); null when
+    // the window has none.
+    Control* cancelButton() const;
     // The control that was last given the keys with SetFocus; null for none.
     Control* ActiveControl() const { return activeControl_; }
     void focusControl(Control& c);

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -23,6 +22,7 @@
 
 #include "platform/help_document.h"
 #include "platform/msgbox.h"
+#include "platform/twips.h"
 
 namespace help {
 
@@ -102,10 +102,15 @@ public:
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-        const QSize size = layout ? QSize(layout->width, layout->height) : QSize(kDefaultWidthPx, kDefaultHeightPx);
+        // The layout's size, as far as the screen's work area holds it with
+        // the window's frame, in the middle of the work area.
+        const screen::AreaPx work = screen::WorkAreaPx();
+        const QSize frame(8, 8 + screen::Current().captionHeightPx);
+        const QSize wanted = layout ? QSize(layout->width, layout->height) : QSize(kDefaultWidthPx, kDefaultHeightPx);
+        const QSize size = wanted.boundedTo(QSize(work.width, work.height) - frame);
         resize(size);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        move(work.left + (work.width - size.width() - frame.width()) / 2,
+             work.top + (work.height - size.height() - frame.height()) / 2);
         back_->setEnabled(false);
     }
 

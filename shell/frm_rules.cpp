@@ -88,6 +88,7 @@ FrmRules::FrmRules()
     int column = 0;
     for (const auto& [button, caption] : buttons)
         DialogControl(*button, QString::fromLatin1(caption), 120 + 1680 * column++, 3960, 1560, 420);
+    cmdReturn.setCancel(true);
     setWidth(6840 + vb::FrameWidthTw());
     setHeight(4500 + vb::FrameHeightTw());
 }
