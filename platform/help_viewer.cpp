@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
@@ -122,6 +123,7 @@ public:
     int frontTab() const { return tabs_->currentIndex(); }
 
     void bringUp() {
+        standOverModalWindow();
         QWidget::show();
         if (isMinimized()) showNormal();
         raise();
@@ -171,6 +173,25 @@ protected:
     }
 
 private:
+    // Asked for from a modal window (a dialog's Help button), the help
+    // stands in front of that window and takes the player's input while it
+    // stays open; it lets go of the window when that one goes.
+    void standOverModalWindow() {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal || modal == windowHandle()) return;
+        winId();  // the help's own window, to stand over the modal one
+        QWindow* own = windowHandle();
+        if (!own || own->transientParent() == modal) return;
+        own->setTransientParent(modal);
+        QObject::disconnect(modalGone_);
+        modalGone_ = connect(modal, &QWindow::visibleChanged, this, [this, modal](bool visible) {
+            QWindow* w = windowHandle();
+            if (visible || !w || w->transientParent() != modal) return;
+            w->setTransientParent(nullptr);
+            QObject::disconnect(modalGone_);
+        });
+    }
+
     void fillTree() {
         std::vector<QTreeWidgetItem*> parents;
         for (const ContentsRow& row : doc_.contents) {
@@ -232,6 +253,7 @@ private:
     QTextBrowser* browser_ = nullptr;
     QPushButton* back_ = nullptr;
     bool closing_ = false;
+    QMetaObject::Connection modalGone_;
 };
 
 std::vector<QPointer<HelpWindow>>& windows() {

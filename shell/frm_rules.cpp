@@ -182,7 +182,7 @@ void FrmRules::Click(vb::Control& c) {
     else if (&c == &cmdReturn)
         Unload();
     else if (&c == &cmdHelp)
-        ShowHelpTopic(QStringLiteral("Contents"), QStringLiteral("Contents"));
+        ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("House rules"));
 }
 
 void FrmRules::chkForced_Click(int index) {
