@@ -34,6 +34,10 @@ std::deque<ModalAction>& modalActions() {
     static std::deque<ModalAction> queue;
     return queue;
 }
+std::vector<void (*)()>& defaultInstances() {
+    static std::vector<void (*)()> releases;
+    return releases;
+}
 bool& modalScriptingFlag() {
     static bool on = false;
     return on;
@@ -53,6 +57,11 @@ void queueModalAction(const QString& formName, std::function<void(Form&)> action
 }
 int pendingModalActions() { return static_cast<int>(modalActions().size()); }
 void clearModalActions() { modalActions().clear(); }
+void registerDefaultInstance(void (*release)()) { defaultInstances().push_back(release); }
+void releaseDefaultInstances() {
+    const std::vector<void (*)()> releases = defaultInstances();
+    for (auto it = releases.rbegin(); it != releases.rend(); ++it) (*it)();
+}
 }  // namespace forms
 
 double FrameWidthTw() { return screen::PixelsToTwips(8); }

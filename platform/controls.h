@@ -654,6 +654,11 @@ bool modalScripting();
 void queueModalAction(const QString& formName, std::function<void(Form&)> action);
 int pendingModalActions();
 void clearModalActions();
+// The default instances of the window classes (below), each made on first
+// use: releasing them all lets every window start afresh, as at the start
+// of the program (tests start each from nothing). Newest first.
+void registerDefaultInstance(void (*release)());
+void releaseDefaultInstances();
 }  // namespace forms
 
 // The run time's global instance of a window class, made on first use.
@@ -662,7 +667,11 @@ class DefaultInstance {
 public:
     static F& get() {
         auto& p = slot();
-        if (!p) p = std::make_unique<F>();
+        if (!p) {
+            static const bool registered = (forms::registerDefaultInstance(&release), true);
+            (void)registered;
+            p = std::make_unique<F>();
+        }
         return *p;
     }
     // For the hidden picture stores: a window that was unloaded is loaded
