@@ -21,9 +21,9 @@
 
 namespace vb {
 
-QFont ControlFont(const Control& c) {
+QFont ControlFont(const Control& c, double scale) {
     QFont f(c.FontName());
-    f.setPointSizeF(c.FontSize());
+    f.setPointSizeF(c.FontSize() * scale);
     f.setBold(c.FontBold());
     f.setItalic(c.FontItalic());
     return f;
@@ -44,9 +44,11 @@ void ControlWidget::show(const Control& c) {
     if (!widget_) return;
     showing_ = true;
     const QRectF r = c.rectPx();
-    widget_->setGeometry(placeFor(c, QRect(static_cast<int>(r.x()), static_cast<int>(r.y()),
-                                           static_cast<int>(r.width()), static_cast<int>(r.height()))));
-    if (widget_->font() != ControlFont(c)) widget_->setFont(ControlFont(c));
+    widget_->setGeometry(placeFor(c, QRect(static_cast<int>(r.x() * scale_), static_cast<int>(r.y() * scale_),
+                                           static_cast<int>(r.width() * scale_),
+                                           static_cast<int>(r.height() * scale_))));
+    const QFont font = ControlFont(c, scale_);
+    if (widget_->font() != font) widget_->setFont(font);
     widget_->setEnabled(c.Enabled());
     widget_->setToolTip(c.ToolTipText());
     showState(c);
@@ -376,7 +378,8 @@ private:
     QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
 
     QRect placeFor(const Control&, const QRect& rect) const override {
-        return QRect(rect.x(), rect.y(), rect.width(), static_cast<int>(screen::TwipsToPixels(kTabRowHeightTw)));
+        return QRect(rect.x(), rect.y(), rect.width(),
+                     static_cast<int>(screen::TwipsToPixels(kTabRowHeightTw) * scale()));
     }
 
     void showState(const Control& c) override {
@@ -465,7 +468,7 @@ private:
             if (width < 0)
                 t->resizeColumnToContents(col);
             else
-                t->setColumnWidth(col, static_cast<int>(screen::TwipsToPixels(width)));
+                t->setColumnWidth(col, static_cast<int>(screen::TwipsToPixels(width) * scale()));
         }
     }
 };

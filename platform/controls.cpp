@@ -34,6 +34,10 @@ std::deque<ModalAction>& modalActions() {
     static std::deque<ModalAction> queue;
     return queue;
 }
+std::vector<void (*)()>& defaultInstances() {
+    static std::vector<void (*)()> releases;
+    return releases;
+}
 bool& modalScriptingFlag() {
     static bool on = false;
     return on;
@@ -53,6 +57,11 @@ void queueModalAction(const QString& formName, std::function<void(Form&)> action
 }
 int pendingModalActions() { return static_cast<int>(modalActions().size()); }
 void clearModalActions() { modalActions().clear(); }
+void registerDefaultInstance(void (*release)()) { defaultInstances().push_back(release); }
+void releaseDefaultInstances() {
+    const std::vector<void (*)()> releases = defaultInstances();
+    for (auto it = releases.rbegin(); it != releases.rend(); ++it) (*it)();
+}
 }  // namespace forms
 
 double FrameWidthTw() { return screen::PixelsToTwips(8); }
@@ -208,6 +217,7 @@ void Control::copyPropertiesFrom(const Control& o) {
     MouseIcon_ = o.MouseIcon_;
     OwnScaleMode_ = o.OwnScaleMode_;
     Default_ = o.Default_;
+    Cancel_ = o.Cancel_;
     text_ = o.text_;
     list_ = o.list_;
     listIndex_ = o.listIndex_;
@@ -1028,6 +1038,12 @@ void Form::focusControl(Control& c) {
 Control* Form::defaultButton() const {
     for (Control* c : collection_)
         if (c->kind() == Kind::CommandButton && c->Default() && c->shown() && c->Enabled()) return c;
+    return nullptr;
+}
+
+Control* Form::cancelButton() const {
+    for (Control* c : collection_)
+        if (c->kind() == Kind::CommandButton && c->Cancel() && c->shown() && c->Enabled()) return c;
     return nullptr;
 }
 

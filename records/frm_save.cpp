@@ -94,6 +94,7 @@ FrmSave::FrmSave()
     cmdSave.setDefault(true);  // Enter after the title saves
     Command2.setGeometryTw(width / 2 + 120, buttonTop, kButtonWidth, kButtonHeight);
     Command2.setCaption(QStringLiteral("Cancel"));
+    Command2.setCancel(true);
     for (vb::Control* c : {&cmdSave, &Command2}) c->setBackColor(kFormBack);
     setWidth(width + vb::FrameWidthTw());
     setHeight(buttonTop + kButtonHeight + kMargin + vb::FrameHeightTw());

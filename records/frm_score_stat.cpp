@@ -151,6 +151,7 @@ FrmScoreStat::FrmScoreStat()
     Label1.setBackStyle(0);
     Label1.setForeColor(kMessageColour);
     cmdClose.setCaption(QStringLiteral("Close"));
+    cmdClose.setCancel(true);
     cmdClose.setGeometryTw(kMargin + kStripWidth - 1300, lineTop, 1300, kButtonHeight);
     cmdClose.setBackColor(kFormBack);
     cmdClose.setDefault(true);

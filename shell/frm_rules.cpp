@@ -88,6 +88,7 @@ FrmRules::FrmRules()
     int column = 0;
     for (const auto& [button, caption] : buttons)
         DialogControl(*button, QString::fromLatin1(caption), 120 + 1680 * column++, 3960, 1560, 420);
+    cmdReturn.setCancel(true);
     setWidth(6840 + vb::FrameWidthTw());
     setHeight(4500 + vb::FrameHeightTw());
 }
@@ -181,7 +182,7 @@ void FrmRules::Click(vb::Control& c) {
     else if (&c == &cmdReturn)
         Unload();
     else if (&c == &cmdHelp)
-        ShowHelpTopic(QStringLiteral("Contents"), QStringLiteral("Contents"));
+        ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("House rules"));
 }
 
 void FrmRules::chkForced_Click(int index) {

@@ -315,7 +315,8 @@ TEST_F(SignInTest, TheGameMenuShowsTheWindow) {
     cmd.RestartRequested = true;
     grisk_test::QueueSignIn("Ann");
     MenuGameCommand(1);
-    EXPECT_EQ(vb::forms::pendingModalActions(), 1);
+    EXPECT_EQ(vb::forms::pendingModalActions(), 1) << "no sign-in window";
+    vb::forms::clearModalActions();
     EXPECT_EQ(recs.LastPlayer, "Cy");
 }
 

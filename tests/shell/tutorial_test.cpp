@@ -3,6 +3,8 @@
 // it, and the shipped script against the shipped positions.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QFile>
 
 #include "engine/card_handling.h"
@@ -71,17 +73,30 @@ TEST(TutorialTagTest, ReadsEachPartOfTheTagAndShortTagsSafely) {
     EXPECT_EQ(TutorialParagraphs("One~two~three"), "One\n\ntwo\n\nthree");
 }
 
-TEST(TutorialTagTest, EveryStepOfARangeBelongsToItsPositionAndNoOtherStepDoes) {
-    const struct {
-        int step, record, first;
-    } cases[] = {{5, 0, 0},    {6, 31, 6},   {8, 31, 6},   {9, 0, 0},   {11, 32, 10}, {12, 33, 12},
-                 {14, 33, 12}, {15, 0, 0},   {17, 34, 16}, {19, 35, 18}, {21, 36, 20}, {22, 37, 22},
-                 {28, 37, 22}, {29, 38, 29}, {32, 38, 29}, {33, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.step);
-        EXPECT_EQ(PreparedRangeOf(c.step).record, c.record);
-        EXPECT_EQ(PreparedRangeOf(c.step).firstStep, c.first);
+// The steps that belong to a prepared position, against the shipped
+// script: each range begins at the step that loads its position, and no
+// step loads a position but the first of its range; no step of the script
+// belongs to a range but through one.
+TEST(TutorialTagTest, EachRangeRunsFromTheStepThatLoadsItsPosition) {
+    QStringList steps;
+    ASSERT_TRUE(ReadTutorialScript(QStringLiteral(GRISK_SOURCE_DIR "/data/tutorial.txt"), steps));
+    int ranges = 0;
+    for (int step = 1; step <= steps.size() + 1; ++step) {
+        SCOPED_TRACE(step);
+        const PreparedRange range = PreparedRangeOf(step);
+        const bool loads = step <= steps.size() && ReadTutorialTag(steps.at(step - 1)).second == u'R';
+        if (loads) {
+            ++ranges;
+            EXPECT_EQ(range.firstStep, step) << "a step that loads a position begins its range";
+            EXPECT_EQ(range.record, ReadTutorialTag(steps.at(step - 1)).secondNumber);
+        } else if (range.record != 0) {
+            ASSERT_GE(range.firstStep, 1);
+            ASSERT_LT(range.firstStep, step);
+            EXPECT_EQ(PreparedRangeOf(step - 1).record, range.record) << "a range runs on without a gap";
+        }
     }
+    EXPECT_EQ(ranges, kPreparedRanges);
+    EXPECT_EQ(PreparedRangeOf(steps.size() + 1).record, 0) << "past the script's end";
 }
 
 // The piles a step's words talk about; Grisk's pay-off pile only where
@@ -176,7 +191,7 @@ protected:
     }
     // A script of 32 steps: each prepared range's first step loads its
     // record, the others only talk.
-    void wholeScript() {
+    QStringList wholeScript() {
         QStringList lines;
         for (int step = 1; step <= 32; ++step) {
             const PreparedRange r = PreparedRangeOf(step);
@@ -184,6 +199,7 @@ protected:
                                           : QString("Step %1<C:00C:00>").arg(step));
         }
         script(lines);
+        return lines;
     }
     static FrmTutorial& tut() { return frmTutorial(); }
     static void next() { tut().Click(tut().cmdNextTip); }
@@ -199,29 +215,53 @@ protected:
     static const std::vector<vb::ShownBox>& boxes() { return vb::msgbox_script::shown(); }
 };
 
+// Back from any step: it goes one step back, or, into a prepared
+// position's range, to the step that loaded the position, which is put on
+// the table again as it was then (the table moved on meanwhile).
 TEST_F(TutorialTest, BackIntoAPreparedRangeLoadsItsPositionAgainFromTheRangesFirstStep) {
-    wholeScript();
+    const QStringList lines = wholeScript();
+    const auto loadsPosition = [&lines](int step) { return ReadTutorialTag(lines.at(step - 1)).second == u'R'; };
     tut().Show();
     ASSERT_EQ(tut().CurrentTip, 1);
     EXPECT_FALSE(tut().cmdBack.Visible());
-    while (tut().CurrentTip < 13) next();
-    EXPECT_EQ(payOff(), 3) << "record 33 from step 12 on";
-    EXPECT_EQ(record(13), record(33)) << "a restart starts from the position";
-
-    const struct {
-        int from, lands, payOff;
-    } cases[] = {{9, 6, 1}, {11, 10, 2}, {13, 12, 3}, {15, 12, 3}, {16, 15, 9}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.from);
-        while (tut().CurrentTip < c.from) next();
-        while (tut().CurrentTip > c.from) back();
-        ASSERT_EQ(tut().CurrentTip, c.from);
-        setSide({Card(9)});  // the table moved on meanwhile
-        back();
-        EXPECT_EQ(tut().CurrentTip, c.lands);
-        EXPECT_EQ(payOff(), c.payOff);
-        EXPECT_EQ(tut().lblTipText.Caption(), QString("Step %1").arg(c.lands));
+    // What the table showed at each step on the way forward.
+    std::map<int, int> shown;
+    shown[1] = payOff();
+    while (tut().CurrentTip < 32) {
+        next();
+        const int step = tut().CurrentTip;
+        shown[step] = payOff();
+        if (loadsPosition(step))
+            EXPECT_EQ(record(13), record(ReadTutorialTag(lines.at(step - 1)).secondNumber))
+                << "a restart starts from the position of step " << step;
     }
+    ASSERT_EQ(tut().CurrentTip, 32);
+    int reloaded = 0;
+    for (int from = 32; from >= 2; --from) {
+        SCOPED_TRACE(from);
+        while (tut().CurrentTip < from) next();
+        while (tut().CurrentTip > from) back();
+        ASSERT_EQ(tut().CurrentTip, from);
+        const int moved = 9;
+        setSide({Card(moved)});  // the table moved on meanwhile
+        back();
+        const int lands = tut().CurrentTip;
+        EXPECT_EQ(tut().lblTipText.Caption(), QString("Step %1").arg(lands));
+        if (lands != from - 1) {
+            EXPECT_LT(lands, from - 1);
+            EXPECT_TRUE(loadsPosition(lands)) << "Back skips steps only to the one that loaded the position";
+        }
+        // Back lands on a step that loads a position only from inside its
+        // range: the position is on the table again as it was put there.
+        if (loadsPosition(lands)) {
+            ++reloaded;
+            EXPECT_EQ(payOff(), shown[lands]) << "the position as it was put on the table";
+        } else {
+            EXPECT_TRUE(payOff() == moved || payOff() == shown[lands])
+                << "outside every range no position comes back: " << payOff();
+        }
+    }
+    EXPECT_GT(reloaded, 0) << "stepping back into a range reloads its position";
 }
 
 TEST_F(TutorialTest, ATagLetsOneCardMovePointsAtItAndWaitsForThePlay) {
