@@ -178,7 +178,9 @@ TEST_P(TutorialPlaceTest, TheWindowCoversNoPileItsStepTalksAbout) {
         SCOPED_TRACE(step);
         stepTo(step);
         ASSERT_EQ(tut().CurrentTip, step);
-        if (step <= 3) EXPECT_EQ(window(), shown) << "it stays where it was shown";
+        if (step <= 3) {
+            EXPECT_EQ(window(), shown) << "it stays where it was shown";
+        }
         EXPECT_TRUE(screenArea.contains(window()));
         std::vector<const vb::Control*> piles;
         const auto add = [&](vb::ControlArray& a, int first, int last) {

@@ -231,9 +231,10 @@ TEST_F(TutorialTest, BackIntoAPreparedRangeLoadsItsPositionAgainFromTheRangesFir
         next();
         const int step = tut().CurrentTip;
         shown[step] = payOff();
-        if (loadsPosition(step))
+        if (loadsPosition(step)) {
             EXPECT_EQ(record(13), record(ReadTutorialTag(lines.at(step - 1)).secondNumber))
                 << "a restart starts from the position of step " << step;
+        }
     }
     ASSERT_EQ(tut().CurrentTip, 32);
     int reloaded = 0;
