@@ -6,7 +6,10 @@
 // questions before an edited panel is left.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <functional>
 
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
@@ -406,6 +409,59 @@ TEST_F(OpponentSetupTest, TheMissingSoundsNoticeShowsOncePerOpeningAndNeverForGr
     ASSERT_TRUE(QFile::copy(QStringLiteral(GRISK_BINARY_DIR "/Data/PMS/Varnok.pmp"),
                             PersonalityFolder() + "Varnok.pmp"));
     EXPECT_EQ(saveAs({"Varnok"}), 0) << "the sound pack is there";
+}
+
+// Only a picture really imported changes the panel: an import cancelled or
+// refused leaves the panel's picture and its unsaved mark as they were,
+// however many pictures were imported before.
+TEST_F(OpponentSetupTest, OnlyARealImportChangesThePanelsPicture) {
+    ASSERT_TRUE(QDir().mkpath(tempFolder() + "/Elsewhere"));
+    const auto picture = [&](const QString& name, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        const QString path = tempFolder() + "/Elsewhere/" + name;
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    };
+    signIn(seat("Varnok"), seat("Voze"), seat("Grisk"), 3);
+    setUp([&](FrmMulti& w) {
+        // Opponent 2's panel takes an imported picture, to be saved.
+        vb::dialog_script::pushFile(picture("Me.bmp", QSize(60, 60)));
+        vb::UserClicks(w.Command1);
+        EXPECT_EQ(w.AvatarChoice, "Me.bmp");
+        EXPECT_EQ(w.imgOppAvatar.Tag(), "Me.bmp");
+        EXPECT_TRUE(w.CmdApply.Enabled());
+        vb::UserClicks(w.CmdApply);
+
+        vb::UserClicks(w.CmdSetup(0));
+        ASSERT_EQ(w.AvatarChoice, "Varnok.jpg");
+        const struct {
+            const char* what;
+            std::function<void()> dialog;
+            const char* box;
+        } cases[] = {
+            {"cancelled", [] { vb::dialog_script::pushCancel(); }, nullptr},
+            {"too large", [&] { vb::dialog_script::pushFile(picture("Big.bmp", QSize(400, 100))); },
+             "Image Rejected"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            boxes();
+            c.dialog();
+            vb::UserClicks(w.Command1);
+            EXPECT_EQ(boxes().size(), c.box ? 1 : 0);
+            EXPECT_EQ(w.AvatarChoice, "Varnok.jpg");
+            EXPECT_EQ(w.imgOppAvatar.Tag(), "Varnok.jpg");
+            EXPECT_FALSE(w.ChangedSetting);
+            EXPECT_FALSE(w.CmdApply.Enabled());
+        }
+        // Leaving asks nothing: nothing is waiting to be saved.
+        vb::UserClicks(w.cmdDone);
+    });
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(storedSeat(1).Avatar, "Varnok.jpg");
+    EXPECT_EQ(storedSeat(2).Avatar, "Me.bmp");
+    EXPECT_FALSE(QFile::exists(eng.UserFolder + "Avatars/Big.bmp"));
 }
 
 TEST_F(OpponentSetupTest, ThePlayerPanelSavesThePlayersOwnAvatarOrNone) {
