@@ -344,6 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PreparedPositionAnswerTest,
 
 TEST_F(PreparedPositionTest, APreparedPositionIsKeptAndLoadedByItsNumber) {
     stackCentre(1, 4, 1);
+    grisk_test::WholeDecks();
     show();
     vb::msgbox_script::pushInput(" 31 ");
     key('S', kCtrlShift);
