@@ -155,12 +155,13 @@ void FrmSave::Text1_Click(int index) {
     normalColours(Selected);
     vb::Control& box = Text1(index);
     if (saveMode()) {
-        for (int slot = 1; slot <= kSaveSlots; ++slot)
+        for (int slot = 1; slot <= kSaveSlots; ++slot) {
+            // A box takes no more than the record keeps of a title.
+            Text1(slot).setMaxLength(titleRoom());
             if (slot != index) Text1(slot).setText(recs.SaveNames(slot));
+        }
         box.setBackColor(kInfoBack);
         box.setForeColor(kInfoText);
-        // The box takes no more than the record keeps of the title.
-        box.setMaxLength(titleRoom());
         if (inet.NetPeers != 0) {
             const QLocale here = QLocale::system();
             const QDateTime now = QDateTime::currentDateTime();
