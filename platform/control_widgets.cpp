@@ -73,6 +73,9 @@ void ControlWidget::act(const std::function<void(Control&)>& action) {
 
 namespace {
 
+// A line edit's own limit, where a text box has none.
+constexpr int kNoTextLimit = 32767;
+
 // An editable combo box: typing sets the text, a pick from the list (or
 // Enter on a text that is in the list) picks that entry.
 class ComboWidget : public ControlWidget {
@@ -174,6 +177,7 @@ private:
         ClickableLineEdit* e = edit();
         paintColours(e, c, QPalette::Base, QPalette::Text);
         e->setReadOnly(c.Locked());
+        e->setMaxLength(c.MaxLength() > 0 ? c.MaxLength() : kNoTextLimit);
         const bool replaced = e->text() != c.Text();
         if (replaced) e->setText(c.Text());
         // The program's selection shows when it sets one; a text it puts in

@@ -236,6 +236,7 @@ void Control::copyPropertiesFrom(const Control& o) {
     y2Tw_ = o.y2Tw_;
     SelStart_ = o.SelStart_;
     Locked_ = o.Locked_;
+    MaxLength_ = o.MaxLength_;
     Min_ = o.Min_;
     Max_ = o.Max_;
     SmallChange_ = o.SmallChange_;
@@ -266,10 +267,11 @@ void Control::copyDesignFrom(const Control& o) {
 
 namespace {
 // Typing replaces a text box's text (the caret stays where the typing
-// left it on the screen); a locked box takes none.
+// left it on the screen), up to its most characters; a locked box takes
+// none.
 void typeIntoTextBox(Control& c, const QString& text) {
     if (c.Locked()) return;
-    c.setText(text);
+    c.setText(c.MaxLength() > 0 ? text.left(c.MaxLength()) : text);
     if (c.form()) c.form()->Change(c);
 }
 

@@ -255,6 +255,9 @@ public:
     VB_PROPERTY(int, SelStart, 0)
     // A locked text box takes no typing (it is still pressed and clicked).
     VB_PROPERTY(bool, Locked, false)
+    // The most characters the player may type into a text box (0: no
+    // limit); typing stops there. The program's own text is not cut.
+    VB_PROPERTY(int, MaxLength, 0)
     // A text box of many lines (line breaks "\r\n"), wrapped at its width
     // and scrolled to its caret; set before its window is shown.
     VB_PROPERTY(bool, MultiLine, false)

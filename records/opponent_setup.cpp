@@ -164,8 +164,9 @@ void AskSavePanel(OpponentSetupForm& Frm, int Index, const QString& ownQuestion,
 }
 
 bool ImportAvatarToList(vb::Control& HScrollAvatar) {
-    Get_Avatars();
-    if (recs.AvatarFile.isEmpty()) return false;
+    // A cancelled or refused import leaves the panel as it was: the name
+    // of an earlier import is no new picture.
+    if (!Get_Avatars()) return false;
     ListAvatarFiles();
     HScrollAvatar.setMax(std::max(1, recs.NumAvatars));
     HScrollAvatar.setValue(std::max(1, recs.NumAvatars));

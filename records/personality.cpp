@@ -161,16 +161,21 @@ void LoadOpponentPersonality(PlayerRecord& Rec, int IsFirst) {
 
     if (Rec.Avatar.isEmpty()) Rec.Avatar = StoredText(pms.Picture);
     recs.OppPicture = StoredText(pms.Picture);
-    eng.NoComments = Rec.CommentFile == QLatin1String(kNoComments);
+    const bool noComments = Rec.CommentFile == QLatin1String(kNoComments);
+    // Between turns the first opponent speaks (its idle and poor-play lines
+    // stand in Comments): the remark flag is its own. Every other seat
+    // brings its own flag with its turn, so a seat that is not at the table
+    // never silences the first opponent.
+    if (first) eng.NoComments = noComments;
 
     if (first) {
         ShowAvatar(Rec.Avatar);
         for (int i = 1; i <= 35; ++i)
-            eng.Comments(i) = (eng.NoComments && i <= 33) ? QString() : StoredText(pms.Comments(i));
-    } else if (!eng.NoComments) {
+            eng.Comments(i) = (noComments && i <= 33) ? QString() : StoredText(pms.Comments(i));
+    } else if (!noComments) {
         for (int i = 1; i <= 27; ++i) eng.Comments(i) = StoredText(pms.Comments(i));
     }
-    if (Rec.CommentFile != kDefaultComments && !eng.NoComments) LoadCommentFile(Rec.CommentFile);
+    if (Rec.CommentFile != kDefaultComments && !noComments) LoadCommentFile(Rec.CommentFile);
     const int kept = first ? 35 : 33;
     for (int i = 1; i <= kept; ++i) Rec.RecComments(i) = eng.Comments(i);
 }

@@ -19,11 +19,7 @@
 namespace grisk {
 
 namespace {
-constexpr std::array<int, 4> kSideOptions{19, 25, 14, 9};
-constexpr int kForcedAce = 1;
-constexpr int kForcedTwo = 2;
-constexpr int kVisibleOnly = 4;
-constexpr int kAllForced = 7;
+constexpr int kVisibleOnly = kForcedVisibleOnly;
 
 // An Internet game with a peer whose version code, compared as text, is at
 // or above (below) the given one.
@@ -126,8 +122,7 @@ void FrmRules::Form_Load() {
 
     // A stored value that is no set of the three rules, and the
     // visible-only rule alone, are no forced cards.
-    if (eng.ForcedCards > kAllForced || eng.ForcedCards < 0 || eng.ForcedCards == kVisibleOnly)
-        eng.ForcedCards = 0;
+    if (!IsOfferedForcedCards(eng.ForcedCards)) eng.ForcedCards = 0;
     if (eng.ForcedCards != 0) {
         for (int i : {kForcedAce, kForcedTwo, kVisibleOnly}) chkForced(i).setEnabled(true);
         CheckForcedCards();

@@ -1,5 +1,7 @@
 #include "shell/saved_game_commands.h"
 
+#include <algorithm>
+
 #include "engine/frm_grisk.h"
 #include "engine/open_files.h"
 #include "engine/state.h"
@@ -251,9 +253,17 @@ void TutorialSaveCommand() {
                                         QStringLiteral("Tutorial Game"));
     const int n = typedRecordNumber(answer, kFirstPreparedRecord);
     if (n == 0 || anotherSeatPlays()) return;
+    vb::RecordFile& backup = BackupFile();
+    // A position replaces one the file holds or goes right after the last:
+    // a number far beyond would grow the file by every record before it.
+    const int last = std::max(backup.recordCount() + 1, kFirstPreparedRecord);
+    if (n > last) {
+        vb::MsgBox("Enter a slot number from" + vb::Str(kFirstPreparedRecord) + " to" + vb::Str(last) + ".",
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Tutorial Game"));
+        return;
+    }
     BuildSaveRecord();
     recs.SaveRecord.Title = "Tutorial " + vb::Str(n);
-    vb::RecordFile& backup = BackupFile();
     if (!backup.write(n, recs.SaveRecord.encode())) notSaved(backup);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
+#include "platform/vb.h"
 #include "records/saved_game_record.h"
 #include "records/saved_games.h"
 #include "records/frm_score_stat.h"
@@ -353,6 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PreparedPositionAnswerTest,
 
 TEST_F(PreparedPositionTest, APreparedPositionIsKeptAndLoadedByItsNumber) {
     stackCentre(1, 4, 1);
+    grisk_test::WholeDecks();
     show();
     vb::msgbox_script::pushInput(" 31 ");
     key('S', kCtrlShift);
@@ -373,6 +375,36 @@ TEST_F(PreparedPositionTest, APreparedPositionIsKeptAndLoadedByItsNumber) {
     EXPECT_EQ(boxes().back().prompt, "Enter the record number to restore a game (31-)");
     EXPECT_EQ(eng.CenterCount(1), 4);
     EXPECT_EQ(eng.PlayerSlots(0, 2), Card(5));
+}
+
+// A position goes into a record the file holds or right after its last:
+// a number beyond would grow the file by every record in between.
+TEST_F(PreparedPositionTest, APositionIsKeptOnlyWithinTheFileOrRightAfterIt) {
+    constexpr int kShipped = 38;  // the slots, the auto-saves, the deals and the tutorial's positions
+    ASSERT_TRUE(BackupFile().write(kShipped, QByteArray(kSavedGameRecordLength, '\0')));
+    const struct {
+        const char* answer;
+        int records;  // the file holds afterwards
+        bool refused;
+    } cases[] = {{"30000", kShipped, true}, {"40", kShipped, true}, {"35", kShipped, false},
+                 {"39", kShipped + 1, false}, {"40", kShipped + 2, false}, {"42", kShipped + 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        vb::msgbox_script::clearShown();
+        vb::msgbox_script::pushInput(c.answer);
+        key('S', kCtrlShift);
+        EXPECT_EQ(BackupFile().recordCount(), c.records);
+        ASSERT_EQ(boxes().size(), c.refused ? 2u : 1u);
+        if (c.refused) {
+            EXPECT_EQ(boxes().back().title, "Tutorial Game");
+            EXPECT_EQ(boxes().back().prompt,
+                      QString("Enter a slot number from 31 to %1.").arg(BackupFile().recordCount() + 1));
+        } else {
+            SavedGameRecord kept;
+            ASSERT_TRUE(ReadSavedGame(BackupFile(), QString(c.answer).toInt(), kept));
+            EXPECT_EQ(StoredText(kept.Title), "Tutorial " + vb::Str(QString(c.answer).toInt()));
+        }
+    }
 }
 
 TEST_F(PreparedPositionTest, LoadingAnEmptyRecordSaysSoAndKeepsTheTable) {

@@ -171,6 +171,7 @@ protected:
                                       vb::RecordFile::Mode::OpenOrCreate));
         for (int r = 31; r <= 38; ++r) {
             setSide({Card(13), Card(r - 30)});
+            grisk_test::WholeDecks();
             BuildSaveRecord();
             recs.SaveRecord.Title = "Tutorial " + QString::number(r);
             ASSERT_TRUE(BackupFile().write(r, recs.SaveRecord.encode()));
@@ -295,6 +296,7 @@ TEST_F(TutorialTest, ATagLetsOneCardMovePointsAtItAndWaitsForThePlay) {
 // locked, no Deal button, and the game is not the player's to count.
 TEST_F(TutorialTest, ALessonsGameThatEndsLeadsOnAndIsNotCounted) {
     setSide({Card(1)});  // the last card, an Ace, and an empty centre pile
+    grisk_test::WholeDecks();
     BuildSaveRecord();
     ASSERT_TRUE(BackupFile().write(38, recs.SaveRecord.encode()));
     script({"Welcome.", "The aim.", "The end of a game.<R:00R:38>", "Play your last card.<P:01C:00>", "You won."});
