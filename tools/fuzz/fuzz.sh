@@ -55,7 +55,9 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" -DGRISK_FUZZ=ON -DGRISK_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(jobs)" --target $(printf 'fuzz-%s ' "${targets[@]}") >/dev/null
 
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:allocator_may_return_null=1
+# A small quarantine: the targets free and make a table's worth of memory
+# for every input.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:allocator_may_return_null=1:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
@@ -78,7 +80,7 @@ run_target() {
         > "$log" 2>&1 || status=$?
     {
         local execs cov ft
-        execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+        execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
         cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+' || true)
         ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+' || true)
         printf '%-18s execs=%-9s cov=%-6s ft=%-6s corpus=%-5s status=%s\n' "$t" "${execs:-?}" "${cov:-?}" \

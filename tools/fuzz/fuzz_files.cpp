@@ -8,8 +8,8 @@
 
 namespace grisk_fuzz {
 
-void UseScratchFolders() {
-    LayOutTable(2, 3);
+void UseScratchFolders(bool withTable) {
+    if (withTable) LayOutTable(2, 3);
     grisk::eng.DataFolder = ScratchFolder() + "Data/";
     grisk::eng.UserFolder = ScratchFolder() + "User/";
     for (const char* sub : {"Data", "User/Avatars", "User/Backgrounds", "User/Icons", "User/Sounds"})

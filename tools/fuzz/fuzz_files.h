@@ -7,8 +7,9 @@
 
 namespace grisk_fuzz {
 
-// DataFolder and UserFolder inside ScratchFolder(), made; the table laid
-// out for two players; the player "Ann" signed in.
-void UseScratchFolders();
+// DataFolder and UserFolder inside ScratchFolder(), made; the player "Ann"
+// signed in; withTable: the table laid out for two players (a reader whose
+// records go onto the table).
+void UseScratchFolders(bool withTable = false);
 
 }  // namespace grisk_fuzz

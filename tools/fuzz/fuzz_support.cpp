@@ -45,7 +45,17 @@ void StartEnvironment(int* argc, char*** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
-QString ScratchFolder() { return home()->path() + "/scratch/"; }
+namespace {
+// The scratch folder was used by the input before: it is emptied.
+bool scratchUsed = false;
+}  // namespace
+
+QString ScratchFolder() {
+    const QString folder = home()->path() + "/scratch/";
+    if (!scratchUsed) QDir().mkpath(folder);
+    scratchUsed = true;
+    return folder;
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -55,10 +65,9 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 void RunOne(const Target& target, const QByteArray& input) {
     grisk_test::ResetAll();
-    QDir(ScratchFolder()).removeRecursively();
-    QDir().mkpath(ScratchFolder());
+    if (scratchUsed) QDir(home()->path() + "/scratch/").removeRecursively();
+    scratchUsed = false;
     target.run(input);
-    grisk_test::ResetAll();
 }
 
 }  // namespace grisk_fuzz

@@ -37,11 +37,12 @@ struct Registration {
 // modules and data beside this program.
 void StartEnvironment(int* argc, char*** argv);
 
-// Runs one input through target: the state reset, the scratch folder made
-// empty, then the target.
+// Runs one input through target: the state reset, the scratch folder
+// emptied, then the target.
 void RunOne(const Target& target, const QByteArray& input);
 
-// A folder of this input's own, empty when the input starts ("/" at its end).
+// A folder of this input's own, empty when the input starts ("/" at its
+// end); made on first use.
 QString ScratchFolder();
 // Writes bytes as the file at path (its folder made first).
 void WriteFile(const QString& path, const QByteArray& bytes);

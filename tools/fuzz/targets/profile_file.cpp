@@ -10,7 +10,7 @@
 using namespace grisk;
 
 GRISK_FUZZ_TARGET(profile_file) {
-    grisk_fuzz::UseScratchFolders();
+    grisk_fuzz::UseScratchFolders(true);
     grisk_fuzz::WriteFile(eng.DataFolder + "Prefs.sav", input);
     // The player list, and the last player's profile in force.
     if (!Get_Players()) return;

@@ -19,7 +19,7 @@ GRISK_FUZZ_TARGET(saved_game) {
     grisk_fuzz::Input in(input);
     const int choice = in.byte();
     const QByteArray bytes = in.rest();
-    grisk_fuzz::UseScratchFolders();
+    grisk_fuzz::UseScratchFolders(true);
     const bool moveLog = (choice & 0x80) != 0;
     const int records = static_cast<int>(bytes.size() / kSavedGameRecordLength) + 1;
     recs.CurrentSlot = 1 + (choice & 0x7F) % records;
