@@ -51,9 +51,14 @@ install_missing_packages
 
 build=$source_dir/build-fuzz
 echo "fuzz: building the targets with clang in $build" >&2
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" -DGRISK_FUZZ=ON -DGRISK_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(jobs)" --target $(printf 'fuzz-%s ' "${targets[@]}") >/dev/null
+mkdir -p "$build/logs"
+if ! { CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+           "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" -DGRISK_FUZZ=ON -DGRISK_TESTS=OFF &&
+       cmake --build "$build" -j "$(jobs)" --target $(printf 'fuzz-%s ' "${targets[@]}"); } > "$build/logs/build.log" 2>&1; then
+    tail -30 "$build/logs/build.log" >&2
+    echo "fuzz: the build failed (whole output in $build/logs/build.log)" >&2
+    exit 1
+fi
 
 # A small quarantine: the targets free and make a table's worth of memory
 # for every input.
