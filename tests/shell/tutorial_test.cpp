@@ -493,6 +493,7 @@ TEST_F(TutorialTest, LeavingBringsNoLessonBackAsAGame) {
         SCOPED_TRACE(c.name);
         humanToMove();
         setSide({Card(13), Card(7)});  // the player's own game: pay-off 7
+        grisk_test::WholeDecks();
         BuildSaveRecord();
         recs.SaveRecord.Title = "AutoSave";
         const QByteArray own = c.ownGame ? recs.SaveRecord.encode() : SavedGameRecord{}.encode();
@@ -520,7 +521,8 @@ TEST_F(TutorialTest, LeavingBringsNoLessonBackAsAGame) {
         MenuGameCommand(7);  // Restart Current Game
         ASSERT_EQ(boxes().size(), 1u);
         if (c.ownGame) {
-            EXPECT_EQ(payOff(), 7) << "the player's own game starts again";
+            EXPECT_EQ(payOff(), 7) << "the player's own game starts again; the box said: "
+                                  << boxes()[0].prompt.toStdString();
         } else {
             EXPECT_EQ(boxes()[0].prompt, "No move to restore!");
             EXPECT_EQ(eng.Pturn, 0);
