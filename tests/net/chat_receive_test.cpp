@@ -4,11 +4,15 @@
 // that change nothing, and a host passing lines on over real connections.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 #include "engine/deal_fixture.h"
@@ -181,8 +185,59 @@ TEST_F(ChatReceiveTest, AWebAddressIsShownAndOpenedOnlyWhenThePlayerAgrees) {
     EXPECT_TRUE(pages.opened.isEmpty());
     vb::msgbox_script::pushAnswer(vb::vbYes);
     receive("SY  5#Hal: https://quenmoor.example/news");
-    QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(pages.opened, QStringList{"https://quenmoor.example/news"});
+    // Enter, the box's default button, says No.
+    receive("SY  6#Hal: https://quenmoor.example/other");
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(vb::msgbox_script::shown().back().defaultButton(), vb::vbDefaultButton2);
+    EXPECT_EQ(pages.opened, QStringList{"https://quenmoor.example/news"});
+}
+
+// The sender of a web address leaves while the player is asked about it:
+// the game closes the chat window under the question, which goes without
+// the player's answer and says No. Nothing is opened.
+TEST_F(ChatReceiveTest, AWebAddressWhoseSenderLeavesWhileItIsAskedAboutIsNotOpened) {
+    grisk_test::WebPages pages;
+    QDesktopServices::setUrlHandler("https", &pages, "open");
+    vb::forms::setScreenWindows(true);
+    grisk_test::FakePeer hal;
+    grisk_test::StartTwoPlayerGame(hal, 0, "96");
+    eng.Pturn = 0;
+    FrmChat& chat = frmChat();
+    chat.Show();
+    QWidget* chatWindow = chat.window();
+    ASSERT_NE(chatWindow, nullptr);
+    QApplication::setActiveWindow(chatWindow);
+    ASSERT_EQ(QApplication::activeWindow(), chatWindow) << "the player is at the chat";
+    vb::msgbox_script::disable();
+    // The player reads the question; meanwhile Hal leaves, and the player
+    // answers the box that says so.
+    bool asked = false;
+    QStringList told;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (box->text().contains("Open it in your web browser?")) {
+            if (!asked) hal.hangUp();
+            asked = true;
+            return;
+        }
+        told << box->text();
+        box->buttons().first()->click();
+    });
+    player.start(5);
+    hal.send("SY  4#Hal: https://quenmoor.example/news");
+    const bool over = grisk_test::RunEventsUntil(
+        [&] { return asked && inet.NetPeers == 0 && QApplication::activeModalWidget() == nullptr; });
+    player.stop();
+    if (auto* left = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) left->reject();
+    vb::msgbox_script::enable();
+    vb::forms::setScreenWindows(false);
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_TRUE(over);
+    EXPECT_EQ(told, QStringList{"Dealer has terminated game."});
+    EXPECT_TRUE(pages.opened.isEmpty()) << pages.opened.join(" ").toStdString();
 }
 
 TEST_F(ChatReceiveTest, APeekLineSaysWhetherTheOpponentPeeks) {
