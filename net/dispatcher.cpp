@@ -520,6 +520,7 @@ void NetProcessMessage(int slot, const QString& line) {
         NetDropPeer(slot, fault);
         return;
     }
+    if (kind == nsIdle) return;  // a code this program does not know: the line is dropped
     fault = outOfOrder(slot, kind, line);
     if (!fault.isEmpty()) {
         NetDropPeer(slot, fault);

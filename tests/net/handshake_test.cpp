@@ -257,7 +257,6 @@ TEST_F(HandshakeTest, AClientThatDoesNotAnswerIsLetGoAfterTwoMinutes) {
 // peer; the host keeps its other players.
 TEST_F(HandshakeTest, ABadLineEndsOnlyTheConnectionItCameOn) {
     const std::pair<QString, const char*> cases[] = {
-        {"XX\n", "an unknown code"},
         {"GS\x01\n", "a control character"},
         {"TR  9\n", "a first player out of range"},
         {"PC 99# 1\n", "a move out of range"},
@@ -282,6 +281,34 @@ TEST_F(HandshakeTest, ABadLineEndsOnlyTheConnectionItCameOn) {
         EXPECT_TRUE(ann.connected());
         EXPECT_EQ(inet.IsHost, 1);
         EXPECT_EQ(ann.lines.last(), "EG") << "the others hear the game has ended";
+        NetCleanUp();
+        vb::msgbox_script::clearShown();
+    }
+}
+
+// A code this program does not know (a later program may add one) is
+// dropped and the connection goes on: before a client's hello, and right
+// behind each of its answers in one write, where the answer still counts.
+TEST_F(HandshakeTest, ALineOfAnUnknownCodeIsDroppedAndTheConnectionGoesOn) {
+    for (const QString unknown : {"ZZ 12#34", "gs", "G", "Ok"}) {
+        SCOPED_TRACE(unknown.toStdString());
+        table(3);
+        ScriptedPeer ann, bob;
+        for (ScriptedPeer* p : {&ann, &bob}) {
+            scriptDealingClient(*p, p == &ann ? "Ann" : "Bob");
+            for (auto& [code, answer] : p->answers) answer = unknown + "\n" + answer + "\n" + unknown;
+        }
+        const int port = hostWith(ann);
+        vb::msgbox_script::pushAnswer(vb::vbYes);
+        bob.join(port);
+        ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 2 && inet.NetSlots(2).Seat == 2; }));
+        grisk_test::RemoteTurnsStop stop;  // the deal is what counts here
+        Game_New();
+        EXPECT_EQ(eng.SideCount, 20) << "the host dealt";
+        EXPECT_TRUE(ann.connected());
+        EXPECT_TRUE(bob.connected());
+        EXPECT_EQ(inet.NetPeers, 2);
+        EXPECT_EQ(titles(), QStringList{"New opponent joining"}) << "no connection was ended";
         NetCleanUp();
         vb::msgbox_script::clearShown();
     }

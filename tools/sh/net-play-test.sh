@@ -740,7 +740,9 @@ run_peer() {
 # when empty). The boxes' texts, for the reader: a bad line "NAME sent
 # something this game cannot take (WHAT). The connection to NAME has been
 # closed."; an older peer "Your opponent does not have the lastest version
-# of Quenmoor." with, below "52", "Only House Rules are in effect.".
+# of Quenmoor." with, below "52", "Only House Rules are in effect."; a peer
+# that leaves "NAME quit the game." (a later program's unknown code is
+# dropped, and that peer leaves after its handshake).
 readonly peer_host_rows=(
     "garbage|Quenmoor"
     "oversized|Quenmoor"
