@@ -79,7 +79,11 @@ void NetProcessChat(int slot, const QString& line) {
         takePeek(line);
         return;
     }
-    const ReceivedChat chat = ReadChatLine(line, inet.PeerVersion);
+    ReceivedChat chat = ReadChatLine(line, inet.PeerVersion);
+    // A host knows who speaks: the player on the connection the line came
+    // on, whatever the line says (only the host's own notices are the
+    // game's).
+    if (inet.IsHost == 1) chat = SpokenBy(chat, NetPeerName(slot));
     if (chat.tagged && chat.numbered) inet.ChatSpeaker = chat.speaker;
     // What waits for the player's answer or a long show runs after the
     // line has been passed on.

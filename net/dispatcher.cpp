@@ -187,6 +187,11 @@ bool hostName(int slot, const QString& line) {
         NetDropPeer(slot, QStringLiteral("a name line without a name"));
         return false;
     }
+    // The game speaks in the chat as GRISK; no player of ours takes that name.
+    if (vb::UCase(name) == QLatin1String("GRISK")) {
+        NetDropPeer(slot, QStringLiteral("the game's own name"));
+        return false;
+    }
     inet.NetText = name;
     if (inet.NetPeers >= eng.NumPlayers) {
         inet.NetState = inet.LastKind(slot);
@@ -611,6 +616,8 @@ void NetDropPeer(int slot, const QString& what) {
                                name + " has been closed.",
                      QStringLiteral("Quenmoor"));
 }
+
+QString NetPeerName(int slot) { return peerName(slot); }
 
 void NetDropSilentPeer(int slot) {
     const QString name = peerName(slot);

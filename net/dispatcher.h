@@ -43,6 +43,9 @@ void NetDropSilentPeer(int slot);
 // The same with the box's own text and title (the dealer's cards that
 // cannot be played).
 void NetEndConnection(int slot, const QString& text, const QString& title);
+// The name this machine knows the peer on connection slot by (on a host
+// the seat's name, or "A player joining this game" before it has one).
+QString NetPeerName(int slot);
 
 // The host seats its peers without gaps and names the opponents' records.
 void LoadOpponentAvatars();

@@ -286,6 +286,20 @@ TEST_F(HandshakeTest, ABadLineEndsOnlyTheConnectionItCameOn) {
     }
 }
 
+// The game speaks in the chat as GRISK: a peer that takes that name, in any
+// letter case, is not seated (no player of ours can take it).
+TEST_F(HandshakeTest, APeerThatTakesTheGamesOwnNameIsNotSeated) {
+    ScriptedPeer eve;
+    scriptClient(eve, "gRisk");
+    hostWith(eve);
+    ASSERT_TRUE(eve.closedByThem());
+    ASSERT_FALSE(vb::msgbox_script::shown().empty());
+    EXPECT_EQ(vb::msgbox_script::shown()[0].prompt,
+              "A player joining this game sent something this game cannot take (the game's own name).\r\n"
+              "The connection to A player joining this game has been closed.");
+    expectLocalGame();
+}
+
 // A code this program does not know (a later program may add one) is
 // dropped and the connection goes on: before a client's hello, and right
 // behind each of its answers in one write, where the answer still counts.
