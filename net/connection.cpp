@@ -120,11 +120,16 @@ void SetupInternet() {
         }
     }
     if (eng.Quitting) return;
+    // A connection the socket's error ended has been told about and
+    // cleaned up there: no further box.
+    if (inet.NetPeers == 0) {
+        if (inet.IsHost == 9) inet.IsHost = 0;
+        return;
+    }
     if (inet.IsHost == 9 || (inet.IsHost == 0 && inet.NetPeers == 99) || (inet.NetPeers == 99 && !inet.MoveArrived)) {
         connectionFailed();
         return;
     }
-    if (inet.NetPeers == 0) return;
     if (recs.AutoSaveOn) {
         OpenMoveLog(false);
         inet.NetSetUp = true;

@@ -150,12 +150,15 @@ TEST_F(HandshakeTest, AClientTakesTheHostsHelloNameAndSeatList) {
 }
 
 TEST_F(HandshakeTest, ConnectionsThatCannotBeMadeSaySoAndLeaveALocalGame) {
-    // Nobody listens.
+    // Nobody listens: the refusal is told once, in its two boxes.
     queueWindow(false, grisk_test::FreePort());
     SetupInternet();
-    EXPECT_TRUE(shownContaining("The HOST is not listening!"));
-    EXPECT_TRUE(shownContaining("Error  10061\r\nConnection refused"));
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 2u);
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.startsWith("The HOST is not listening!"));
+    EXPECT_EQ(vb::msgbox_script::shown()[1].prompt,
+              "Restart Quenmoor to connect correctly.\r\nError  10061\r\nConnection refused");
     EXPECT_EQ(inet.NetPeers, 0);
+    EXPECT_EQ(inet.IsHost, 0);
     vb::msgbox_script::clearShown();
 
     // The port is taken.

@@ -720,7 +720,7 @@ case_refused() {
     connect_from_window remote
     answer_box '^Quenmoor$' Return            # "The HOST is not listening!"
     answer_box "$table_title" Return          # "Restart Quenmoor to connect correctly."
-    answer_box "$table_title" Return          # "Network connection failed."
+    [ -z "$(find_box "$table_title" 3)" ] || fail "remote2: a third box after the refusal"
     expect_local_game remote2
     close_all
 }
