@@ -351,6 +351,7 @@ void NetCleanUp() {
     CloseAllSockets();
     for (int k = inet.NetSlots.lbound(); k <= inet.NetSlots.ubound(); ++k) {
         inet.NetSlots(k) = NetSlot{};
+        inet.PeerOwnName(k).clear();
         inet.HelloStage(k) = 0;
         inet.LastKind(k) = 0;
         inet.PartialText(k).clear();

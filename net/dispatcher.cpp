@@ -211,6 +211,7 @@ bool hostName(int slot, const QString& line) {
     const int seat = seatFor(slot);
     inet.NetSlots(slot).Seat = seat;
     inet.NetSlots(slot).SlotName = name;
+    inet.PeerOwnName(slot) = name;
     if (seat == 1) {
         recs.OppName = name;
         eng.Player2.Name = name;

@@ -69,6 +69,9 @@ struct InternetState {
     // Per connection, the handshake line it owes: 1 its hello, 2 its name,
     // 0 none (the handshake is done).
     vb::Array<int, 1> HelloStage{{0, 4}};
+    // Per connection of a host, the name its player gave in its NM line
+    // (the seat's name when the host's player types none).
+    vb::Array<QString, 1> PeerOwnName{{0, 4}};
 
     // Handshake of the host, and the set-up.
     bool HelloBusy = false;
