@@ -55,11 +55,27 @@ void sendSavedInternetGame() {
     }
     SendRecover();
 }
+
+// Restore (Ctrl+R, the Game menu's row) in an Internet game: a game
+// restored on one table only would part the tables, so the host sends the
+// game it restores to every player (Internet row 5), and a remote player
+// has none to restore.
+void restoreInInternetGame() {
+    if (inet.IsHost == 1)
+        MenuInternetCommand(5);
+    else
+        ShowMenuHint(1);
+}
 }  // namespace
 
 void MenuPanelClick() {
     switch (cmd.MenuNum) {
-    case 1: MenuGameCommand(cmd.MenuItem); break;
+    case 1:
+        if (cmd.MenuItem == 4 && inet.NetPeers != 0)
+            restoreInInternetGame();
+        else
+            MenuGameCommand(cmd.MenuItem);
+        break;
     case 2:
         if (cmd.MenuItem == 13) {
             FrmPic& store = frmPic();

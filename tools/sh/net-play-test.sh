@@ -23,9 +23,11 @@
 #   remote-killed-in-turn     the same with a remote player killed in the
 #                             middle of its turn
 #   transfer                  of three copies, the host saves the game and
-#                             sends it again; both remote players resume it
-#   remote-killed-in-transfer the same with a remote player killed as it
-#                             goes out: the other stays connected
+#                             sends it again with Ctrl+R; both remote players
+#                             resume it
+#   remote-killed-in-transfer the same, sent from the Internet menu, with a
+#                             remote player killed as it goes out: the other
+#                             stays connected
 #   host-killed-in-deal       the host is killed while it waits for the Deal
 #                             of its remote player
 #   port-in-use, refused      a host on a port that is taken, a remote player
@@ -582,12 +584,12 @@ case_remote_leaves() {
 }
 
 # Of three copies, the host saves the dealt game (Internet menu, "Save This
-# Game", slot 2) and sends it again ("Send Saved Internet Game", slot 2,
-# Restore): both remote players resume it with Deal ("transfer"), or one
-# is killed as the saved game goes out ("remote-killed-in-transfer"): the
-# host is told who quit and offers the save, the other stays connected and
-# never gets a damaged game. The host then ends the game and the other is
-# told.
+# Game", slot 2) and sends it again (slot 2, Restore): with Ctrl+R, and both
+# remote players resume it with Deal ("transfer"), or from the Internet
+# menu's "Send Saved Internet Game", and one is killed as the saved game
+# goes out ("remote-killed-in-transfer"): the host is told who quit and
+# offers the save, the other stays connected and never gets a damaged game.
+# The host then ends the game and the other is told.
 case_transfer() {
     local kill=$1 saved dialog before
     deal_three
@@ -613,7 +615,12 @@ PY
     look_at remote2
     before=$(hand_area)
     look_at host
-    pick_menu_row "$internet_menu_x" 5
+    if [ "$kill" = kill ]; then
+        pick_menu_row "$internet_menu_x" 5
+    else
+        quiet_for 2
+        press_on_table ctrl+r
+    fi
     dialog=$(wait_window '^Saved Games$')
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
     sleep 0.5
