@@ -37,20 +37,25 @@ namespace {
 void hideStrip() { frmGrisk().picPanel.setVisible(false); }
 
 // Internet row 5: the host picks a saved game (or, after a restart, takes
-// the game as dealt) and sends it to the other players.
+// the game as dealt) and sends it to the other players. A game that is not
+// restored (the window cancelled, a damaged record, a game this table
+// cannot take) sends nothing and leaves the flags as they were before the
+// command; a restart that was refused is asked for afresh next time.
 void sendSavedInternetGame() {
     if (inet.NetPeers == 0 || inet.NetPeers == 99) {
         eng.MsgText = QStringLiteral("You have to connect to another player first!");
         vb::MsgBox(eng.MsgText, vb::vbOKOnly, QStringLiteral("Quenmoor Not Online"));
         return;
     }
+    const int pending = inet.NetRestorePending;
+    const bool secure = recs.SecureSave;
     inet.NetRestorePending = 1;
-    if (!cmd.GameRestarted)
-        MenuGameCommand(4);
-    else if (!RestoreSavedGame(4))
-        eng.SkipGameSave = true;  // nothing was restored, so nothing goes out
-    if (eng.SkipGameSave) {
-        eng.SkipGameSave = false;
+    const bool restored = cmd.GameRestarted ? RestoreSavedGame(kSavedGamesFile) : RestoreGameCommand();
+    eng.SkipGameSave = false;
+    if (!restored) {
+        inet.NetRestorePending = pending;
+        recs.SecureSave = secure;
+        cmd.GameRestarted = false;
         return;
     }
     SendRecover();

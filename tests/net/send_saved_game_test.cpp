@@ -1,7 +1,9 @@
 // A saved game put on every table of an Internet game over real
 // connections: on the host, Restore (Ctrl+R, the Game menu's row) and the
 // Internet menu's Send Saved Internet Game send the game chosen to every
-// remote player; a remote player restores nothing.
+// remote player; a restore that does not happen (the window cancelled, a
+// damaged record, a restart this table cannot take) sends nothing and
+// leaves the flags as they were; a remote player restores nothing.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -28,9 +30,22 @@ using grisk_test::ScriptedPeer;
 
 namespace {
 
+const QString kDamaged = "This saved game is empty or damaged and cannot be restored.";
+
 void ctrlR() {
     int key = 'R';
     HandleKeyDown(key, vb::vbCtrlMask);
+}
+
+// The table as a saved game keeps it.
+SavedGameRecord tableNow() {
+    const SavedGameRecord kept = recs.SaveRecord;
+    recs.SaveRecord = SavedGameRecord{};
+    BuildSaveRecord();
+    SavedGameRecord r = recs.SaveRecord;
+    recs.SaveRecord = kept;
+    r.Title.clear();
+    return r;
 }
 
 class SendSavedGameTest : public grisk_test::HostingTest {
@@ -112,6 +127,18 @@ protected:
         EXPECT_EQ(inet.NetRestorePending, 0);
         EXPECT_TRUE(frmGrisk().Picture7(2).Enabled()) << "the host's human plays on";
     }
+    // Nothing went out and no flag was left behind.
+    void expectNothingSent() {
+        grisk_test::RunEventsFor(50);
+        EXPECT_TRUE(ann.lines.isEmpty()) << ann.lines.join(" | ").toStdString();
+        EXPECT_TRUE(bob.lines.isEmpty()) << bob.lines.join(" | ").toStdString();
+        EXPECT_EQ(inet.NetRestorePending, 0);
+        EXPECT_FALSE(cmd.GameRestarted);
+        EXPECT_FALSE(recs.SecureSave);
+        EXPECT_FALSE(eng.SkipGameSave);
+        EXPECT_EQ(inet.NetPeers, 2);
+    }
+
     ScriptedPeer ann, bob;
     int windowsOpened = 0;
 };
@@ -142,6 +169,70 @@ TEST_F(SendSavedGameTest, EachWayTheHostRestoresSendsTheGameToBothRemotePlayers)
         expectSentToBoth(kSecureNotice);
         EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
     }
+}
+
+// A game saved here rather than online goes out as not secure, and its
+// title is kept whole.
+TEST_F(SendSavedGameTest, AGameSavedOfflineGoesOutAsNotSecure) {
+    hostThreeWithSavedGames();
+    inWindow(5);
+    ctrlR();
+    expectSentToBoth("$-GRISK: This is NOT a secure saved game.");
+    EXPECT_EQ(eng.MsgText, "3P_Local");
+}
+
+// The window cancelled or a damaged record chosen: nothing goes out, no
+// flag is left set, and the next Ctrl+R sends the game it chooses.
+TEST_F(SendSavedGameTest, ARestoreThatDoesNotHappenSendsNothingAndLeavesNoFlag) {
+    struct Case {
+        const char* name;
+        int slot;
+        QStringList boxes;
+    };
+    const Case cases[] = {{"cancelled", 0, {}}, {"a damaged record", 4, {kDamaged}}};
+    hostThreeWithSavedGames();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::msgbox_script::clearShown();
+        const SavedGameRecord before = tableNow();
+        inWindow(c.slot);
+        ctrlR();
+        EXPECT_EQ(boxes(), c.boxes);
+        expectNothingSent();
+        EXPECT_TRUE(tableNow() == before) << "the table stays as it was";
+
+        inWindow(3);
+        ctrlR();
+        expectSentToBoth(kSecureNotice);
+        ann.lines.clear();
+        bob.lines.clear();
+    }
+}
+
+// A restart the table cannot take (a player has left since the deal) is
+// refused; the next Ctrl+R asks which game again rather than sending the
+// restart.
+TEST_F(SendSavedGameTest, ARefusedRestartIsNotSentByTheNextRestore) {
+    hostThreeWithSavedGames();
+    vb::msgbox_script::pushAnswer(vb::vbNo);  // "save this game?" when Bob has gone
+    bob.sendLine("GO");
+    ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 1; }));
+    ann.lines.clear();
+    vb::msgbox_script::clearShown();
+    MenuInternetCommand(9);  // Restart Current Game; the question is answered OK
+    EXPECT_EQ(boxes(), (QStringList{"Start the Internet game over from the beginning?",
+                                    "You don't have enough players to play this saved game.\n"
+                                    "Connect to all players first, then Send the Saved game."}));
+    EXPECT_FALSE(cmd.GameRestarted);
+    EXPECT_EQ(inet.NetRestorePending, 0);
+
+    vb::msgbox_script::clearShown();
+    inWindow(0);
+    ctrlR();
+    EXPECT_EQ(windowsOpened, 1) << "the host chooses the game again";
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
+    grisk_test::RunEventsFor(50);
+    EXPECT_TRUE(ann.lines.isEmpty()) << ann.lines.join(" | ").toStdString();
 }
 
 // A remote player has no game to restore: Ctrl+R does nothing (as Ctrl+S),
