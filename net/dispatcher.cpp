@@ -291,6 +291,7 @@ void hostPeerGone(int slot) {
     vb::Beep();
     const QString text = (s.SlotName.isEmpty() ? QStringLiteral("Your opponent") : s.SlotName) + " quit the game.";
     f.Label9(1).setCaption(text);
+    f.imgSlap.setVisible(false);  // a slap of theirs goes with them
     if (eng.Pturn == 0 && !quietGone) vb::MsgBox(text, vb::vbCritical, QStringLiteral("Quenmoor"));
     s.SlotName.clear();
     s.Reserved.clear();
@@ -619,6 +620,8 @@ void NetDropPeer(int slot, const QString& what) {
 }
 
 QString NetPeerName(int slot) { return peerName(slot); }
+
+void NetSetTableCounts(int players, int centres) { setTableCounts(players, centres); }
 
 void NetDropSilentPeer(int slot) {
     const QString name = peerName(slot);

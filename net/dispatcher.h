@@ -47,6 +47,10 @@ void NetEndConnection(int slot, const QString& text, const QString& title);
 // the seat's name, or "A player joining this game" before it has one).
 QString NetPeerName(int slot);
 
+// The table laid out for players and centre piles when either count
+// changed (the stock and the used pile sized for their cards).
+void NetSetTableCounts(int players, int centres);
+
 // The host seats its peers without gaps and names the opponents' records.
 void LoadOpponentAvatars();
 // The host's notice of the player and centre counts and of its rules.

@@ -433,6 +433,18 @@ TEST_F(ChatRelayTest, AHostPassesEachLineOnAsSpokenByThePlayerWhoSentIt) {
     EXPECT_TRUE(machines[1].lines.isEmpty()) << "nothing goes back to the sender";
 }
 
+// The slap of a player who then leaves goes with them; the game of the
+// others goes on without it.
+TEST_F(ChatRelayTest, TheSlapOfAPlayerWhoLeavesGoesWithThem) {
+    host(2);
+    machines[1].send("SY  3#Bob: <SMACK>");
+    ASSERT_TRUE(grisk_test::RunEventsUntil([] { return frmGrisk().imgSlap.Visible(); }));
+    machines[1].hangUp();
+    ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 1; }));
+    EXPECT_FALSE(frmGrisk().imgSlap.Visible());
+    EXPECT_EQ(inet.IsHost, 1) << "Ann plays on";
+}
+
 TEST_F(ChatRelayTest, AHostOfOneRemotePlayerPassesNothingOn) {
     host(1);
     inet.ChatCount = 3;

@@ -740,9 +740,9 @@ run_peer() {
     GRISK_PEER_WAIT=${GRISK_PEER_WAIT:-60} python3 "$scripted_peer" "$1" "$port" "$2" >>"$work/peer.log" 2>&1
 }
 
-# A peer below "52" puts the house rules in force for the rest of the run
-# (a pay-off pile of 20), so the newer peers come first: "74" still gets the
-# host's pay-off pile of 10.
+# A peer below "52" puts the house rules in force for its session only (a
+# pay-off pile of 20): "74", after it, gets the host's own pay-off pile of
+# 10 again.
 # One row a peer case: the case, and the box the host's player sees (none
 # when empty). The boxes' texts, for the reader: a bad line "NAME sent
 # something this game cannot take (WHAT). The connection to NAME has been
@@ -759,8 +759,8 @@ readonly peer_host_rows=(
     "byte-at-a-time|Quenmoor"
     "burst|"
     "old-84|"
-    "old-74|Playing older version."
     "old-51|Playing older version."
+    "old-74|Playing older version."
     "old-40|Playing older version."
     "silent|"
 )
