@@ -306,13 +306,19 @@ void FrmMultiNet::savePlayer() {
 }
 
 void FrmMultiNet::saveOpponent() {
-    const QString name = TxtOpponent(1).Text();
-    if (HasBadFileNameChar(name)) return;
-    // The name goes to the connection that plays this seat.
-    for (int k = 1; k <= 3; ++k)
-        if (inet.NetSlots(k).Seat == SeatPanel + 1) inet.NetSlots(k).SlotName = name;
+    if (HasBadFileNameChar(TxtOpponent(1).Text())) return;
+    const QString name = vb::Trim(TxtOpponent(1).Text());
+    // The name goes to the connection that plays this seat; without one
+    // typed, the seat goes by its player's own name again.
+    QString seatName = name;
+    for (int k = 1; k <= 3; ++k) {
+        NetSlot& slot = inet.NetSlots(k);
+        if (slot.Status == 0 || slot.Seat != SeatPanel + 1) continue;
+        if (name.isEmpty()) seatName = inet.PeerOwnName(k).isEmpty() ? slot.SlotName : inet.PeerOwnName(k);
+        slot.SlotName = seatName;
+    }
     PlayerRecord& rec = panelRecord(SeatPanel);
-    if (!name.isEmpty()) rec.Name = name;
+    if (!seatName.isEmpty()) rec.Name = seatName;
     rec.Avatar = AvatarChoice;
     // A picture that could not be remembered leaves the panel unsaved.
     const bool remembered = AvatarFileLookup(rec, true);

@@ -615,6 +615,7 @@ void SendRecover() {
     } else if (!SendRecoverOld()) {
         inet.NetPayload.clear();
         f.StatusMsg.setVisible(false);
+        inet.NetRestorePending = 0;  // the table was cleared: no game waits
         return;
     }
 

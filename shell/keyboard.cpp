@@ -262,8 +262,13 @@ void HandleKeyDown(int& keyCode, int shift) {
         }
     } else if (shift == vb::vbCtrlMask && keyCode == 'S') {  // Save, local games only
         if (inet.NetPeers == 0) MenuGameCommand(3);
-    } else if (shift == vb::vbCtrlMask && keyCode == 'R') {  // Restore
-        MenuGameCommand(4);
+    } else if (shift == vb::vbCtrlMask && keyCode == 'R') {
+        // Restore; in an Internet game the host sends the game it restores
+        // to every player, and a remote player has none to restore.
+        if (inet.NetPeers == 0)
+            MenuGameCommand(4);
+        else if (inet.IsHost == 1)
+            MenuInternetCommand(5);
     } else if (shift == vb::vbCtrlMask && keyCode == vb::vbKeyDelete) {
         AskRemoveBackground();
     } else if (shift == vb::vbCtrlMask && keyCode == kKeyF3) {  // a player's statistics

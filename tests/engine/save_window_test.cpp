@@ -401,15 +401,25 @@ TEST_F(SaveWindowTest, TheSavedGameCommandsWaitForAnotherSeatsTurn) {
     }
 }
 
-// Ctrl+S and F4 work in a local game only; Ctrl+R in both.
+// Ctrl+S and F4 work in a local game only. Ctrl+R restores in a local
+// game; in an Internet game it is the host's Send Saved Internet Game (the
+// restore window, then the game goes to every table: tests/net), and a
+// remote player has nothing to restore.
 TEST_F(SaveWindowTest, TheKeysOfTheSavedGames) {
     deal(2, 9);
     playATurn();
     const SavedGameRecord second = table_();
     playATurn();
-    for (bool internet : {true, false}) {
-        SCOPED_TRACE(internet);
-        inet.NetPeers = internet ? 1 : 0;
+    struct Case {
+        const char* name;
+        int peers;
+        int isHost;
+        int opened;  // the windows Ctrl+S and Ctrl+R open
+    };
+    for (const Case& c : {Case{"local", 0, 0, 2}, Case{"host", 1, 1, 1}, Case{"remote", 1, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        inet.NetPeers = c.peers;
+        inet.IsHost = c.isHost;
         int opened = 0;
         for (int i = 0; i < 2; ++i)
             act([&opened](FrmSave& w) {
@@ -419,8 +429,10 @@ TEST_F(SaveWindowTest, TheKeysOfTheSavedGames) {
         key('S', vb::vbCtrlMask);
         key('R', vb::vbCtrlMask);
         vb::forms::clearModalActions();
-        EXPECT_EQ(opened, internet ? 1 : 2);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(inet.NetRestorePending, 0) << "nothing was restored";
         inet.NetPeers = 0;
+        inet.IsHost = 0;
     }
     inet.NetPeers = 1;
     key(vb::vbKeyF1 + 3);

@@ -115,7 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"F12WithShift", F(12), vb::vbShiftMask, Local, false},
                       KeyCase{"CtrlSLocal", 'S', kCtrl, Local, true},
                       KeyCase{"CtrlSOnTheHost", 'S', kCtrl, Host, false},
-                      KeyCase{"CtrlRWhileConnecting", 'R', kCtrl, Connecting, true}),
+                      // Restore: on the host it sends the game restored to every table; a
+                      // remote player, or one still joining, has none to restore.
+                      KeyCase{"CtrlRLocal", 'R', kCtrl, Local, true},
+                      KeyCase{"CtrlROnTheHost", 'R', kCtrl, Host, true},
+                      KeyCase{"CtrlROnARemoteMachine", 'R', kCtrl, Remote, false},
+                      KeyCase{"CtrlRWhileJoining", 'R', kCtrl, Connecting, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // F3 opens the scoreboard window on the scoreboard, Ctrl+F3 on a player's
