@@ -408,6 +408,9 @@ TEST_F(HelpFromDialogTest, HelpStandsInFrontOfTheDialogAtItsTopicAndTakesInputWh
             // The page scrolls with the keys (up from its end, else down).
             auto* page = help->findChild<QTextBrowser*>();
             QScrollBar* bar = page->verticalScrollBar();
+            // A page that fits its view is looked at through a lower one.
+            if (bar->maximum() == 0) page->resize(page->width(), page->height() / 4);
+            ASSERT_GT(bar->maximum(), 0) << "the page is longer than its view";
             const int was = bar->value();
             page->setFocus();
             QTest::keyClick(help->windowHandle(), was == bar->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
