@@ -44,11 +44,12 @@ constexpr double kButtonHeight = 420;
 
 const QString kDeleteTitle = QStringLiteral("DELETE");
 
-// Column widths (twips) of a grid, from its first column on.
-void setWidths(vb::Control& grid, std::initializer_list<double> widths) {
+// Column widths (twips) of a grid, from its first column on, at the scale
+// the window is shown at.
+void setWidths(vb::Control& grid, std::initializer_list<double> widths, double scale = 1) {
     int col = 0;
     for (double w : widths)
-        if (col < grid.Cols()) grid.setColWidth(col++, w);
+        if (col < grid.Cols()) grid.setColWidth(col++, w * scale);
 }
 
 const char* const kSlotNames[kStatSlots] = {"All games", "Average", "Clever", "Ruthless",
@@ -160,7 +161,15 @@ FrmScoreStat::FrmScoreStat()
 }
 
 void FrmScoreStat::Form_Load() {
-    if (!cmd.FormLoading) ScaleFormToScreen(*this, kScaleToScreen, 0);
+    columnScale_ = 1;
+    if (!cmd.FormLoading) {
+        ScaleFormToScreen(*this, kScaleToScreen, 0);
+        // The grids' columns go with them, so that they fill their grids as
+        // designed (on a small screen, no column lies beyond its grid).
+        columnScale_ = FormScaleFactors(kScaleToScreen, 0).x;
+        for (vb::Control* grid : {&GridScores, &GridStats, &GridRun, &GridHigh})
+            for (int col = 0; col < grid->Cols(); ++col) grid->setColWidth(col, grid->ColWidth(col) * columnScale_);
+    }
     FrmGrisk& main = frmGrisk();
     // Over the table, never above or left of the screen's edge.
     Move(std::max(0.0, main.Left() + (main.Width() - Width()) / 2),
@@ -491,7 +500,7 @@ void FrmScoreStat::SetUpGridHigh() {
     GridHigh.setRows(1);
     GridHigh.setFormatString(QStringLiteral(
         "    |Date                |< Player Name        |^Side     |^Hand    |^Hold    |^Total    "));
-    setWidths(GridHigh, {500, 1900, 2600, 900, 900, 900, 900});
+    setWidths(GridHigh, {500, 1900, 2600, 900, 900, 900, 900}, columnScale_);
     GridHigh.setRows(kHighEntries + 1);
     for (int row = 1; row <= kHighEntries; ++row)
         for (int col = 1; col < GridHigh.Cols(); ++col) GridHigh.setCellBackColor(row, col, kDataTint);

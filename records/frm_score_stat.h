@@ -70,6 +70,7 @@ public:
 private:
     vb::RecordFile prefs_;
     bool comboFilled_ = false;
+    double columnScale_ = 1;  // the grids' columns, scaled with the window
     QString error_;  // why the last change could not be written
     bool ownRecord(int recNo) const;
     // The changes that move or remove records write the file whole (beside

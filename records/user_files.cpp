@@ -37,13 +37,22 @@ QStringList ListFilesOfType(const QString& folder, const QStringList& types) {
     const QStringList all =
         QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : all)
-        if (types.contains(vb::UCase(vb::Right(name, 3)))) out << name;
+        if (IsFileOfType(name, types)) out << name;
     return out;
+}
+
+bool IsFileOfType(const QString& name, const QStringList& types) {
+    return types.contains(vb::UCase(vb::Right(name, 3)));
+}
+
+const QStringList& PictureTypes() {
+    static const QStringList types = {QStringLiteral("JPG"), QStringLiteral("GIF"), QStringLiteral("BMP")};
+    return types;
 }
 
 void ListBackgroundFiles() {
     static const QString board = QStringLiteral("GameBoard.gif");
-    QStringList names = ListFilesOfType(eng.UserFolder + "Backgrounds/", {"JPG", "GIF", "BMP"});
+    QStringList names = ListFilesOfType(eng.UserFolder + "Backgrounds/", PictureTypes());
     if (names.removeOne(board)) names.prepend(board);
     fill(recs.Backgrounds, recs.NumBackgrounds, names);
     if (!names.isEmpty() && names.first() == board) recs.DefaultBoardIndex = 1;
@@ -59,7 +68,7 @@ void ListScoreFiles() {
 }
 
 void ListAvatarFiles() {
-    fill(recs.AvatarFiles, recs.NumAvatars, ListFilesOfType(eng.UserFolder + "Avatars/", {"JPG", "GIF", "BMP"}));
+    fill(recs.AvatarFiles, recs.NumAvatars, ListFilesOfType(eng.UserFolder + "Avatars/", PictureTypes()));
 }
 
 bool ListPersonalityFiles() {

@@ -14,6 +14,10 @@ namespace grisk {
 // one of types (such as "RAN"), in name order ignoring case; a missing
 // folder has none.
 QStringList ListFilesOfType(const QString& folder, const QStringList& types);
+// True when the file name ends in one of the types (three letters, any case).
+bool IsFileOfType(const QString& name, const QStringList& types);
+// The pictures the background and avatar lists take: JPG, GIF and BMP.
+const QStringList& PictureTypes();
 
 // The JPG, GIF and BMP pictures of "Backgrounds/" in UserFolder into
 // Backgrounds, "GameBoard.gif" first, and NumBackgrounds; DefaultBoardIndex

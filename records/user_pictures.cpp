@@ -64,6 +64,13 @@ bool Get_Avatars() {
                    vb::vbCritical, kRejectedTitle);
         return false;
     }
+    // A picture of another kind would be copied in and shown, but the
+    // avatar list never offers it: the panel could not show or keep it.
+    if (!IsFileOfType(title, PictureTypes())) {
+        vb::MsgBox(QStringLiteral("Only JPG, GIF or BMP pictures can be avatars: please pick one of those."),
+                   vb::vbCritical, kRejectedTitle);
+        return false;
+    }
     // The seat keeps the name in single-byte letters.
     if (!FitsStoredText(title)) {
         vb::MsgBox(QStringLiteral("The picture's file name has letters that cannot be kept with the player: "

@@ -89,6 +89,27 @@ vb::Form* loadedForm(const QString& name) {
     return nullptr;
 }
 
+// Opens the window as the player does and hands it to look (which may
+// close it); a window still open then is closed. False when none opened.
+bool openAndLook(const Opening& o, const std::function<void(vb::Form&)>& look) {
+    const QString name = QString::fromLatin1(o.form);
+    bool looked = false;
+    const auto lookAndUnload = [&](vb::Form& f) {
+        looked = true;
+        look(f);
+        if (f.isLoaded()) f.Unload();
+    };
+    if (o.modal) {
+        vb::forms::queueModalAction(name, lookAndUnload);
+        o.open();
+        vb::forms::clearModalActions();
+    } else {
+        o.open();
+        if (vb::Form* f = loadedForm(name)) lookAndUnload(*f);
+    }
+    return looked;
+}
+
 QRect workArea() {
     const screen::AreaPx a = screen::WorkAreaPx();
     return QRect(a.left, a.top, a.width, a.height);
@@ -163,22 +184,7 @@ protected:
 TEST_P(WindowsFitTest, EveryButtonOfEveryWindowLiesInsideTheWorkArea) {
     for (const Opening& o : kOpenings) {
         SCOPED_TRACE(o.form);
-        const QString name = QString::fromLatin1(o.form);
-        if (o.modal) {
-            bool looked = false;
-            vb::forms::queueModalAction(name, [&looked](vb::Form& f) {
-                looked = true;
-                lookAndClose(f);
-            });
-            o.open();
-            EXPECT_TRUE(looked) << "the window opened";
-            vb::forms::clearModalActions();
-        } else {
-            o.open();
-            vb::Form* f = loadedForm(name);
-            ASSERT_NE(f, nullptr) << "the window opened";
-            lookAndClose(*f);
-        }
+        EXPECT_TRUE(openAndLook(o, lookAndClose)) << "the window opened";
         EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "no box on the way";
         vb::msgbox_script::clearShown();
     }
@@ -217,6 +223,40 @@ TEST_P(WindowsFitTest, TheTableItsCommandListsAndTheHelpLieInsideTheWorkArea) {
     help->close();
 }
 
+// A window's grids show every column inside the grid, on every page of the
+// window: on a small screen the columns are narrowed with the window, so no
+// column of a row lies hidden beyond the grid's edge.
+TEST_P(WindowsFitTest, EveryGridShowsItsColumnsInsideItself) {
+    const auto look = [](vb::Form& f) {
+        SCOPED_TRACE(f.Name().toStdString());
+        std::vector<vb::Control*> grids, tabs;
+        for (vb::Control* c : f.controls()) {
+            if (c->kind() == vb::Kind::Grid) grids.push_back(c);
+            if (c->kind() == vb::Kind::TabStrip) tabs.push_back(c);
+        }
+        if (grids.empty()) return;
+        const auto columnsInside = [&grids] {
+            for (const vb::Control* grid : grids) {
+                double columns = 0;
+                for (int col = 0; col < grid->Cols(); ++col) columns += screen::TwipsToPixels(grid->ColWidth(col));
+                EXPECT_LE(columns, grid->rectPx().width()) << grid->Name().toStdString();
+            }
+        };
+        columnsInside();
+        for (vb::Control* strip : tabs)
+            for (int t = 0; t < strip->Tabs(); ++t) {
+                SCOPED_TRACE(t);
+                vb::UserPicksTab(*strip, t);
+                columnsInside();
+            }
+    };
+    for (const Opening& o : kOpenings) {
+        SCOPED_TRACE(o.form);
+        EXPECT_TRUE(openAndLook(o, look)) << "the window opened";
+        vb::msgbox_script::clearShown();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowsFitTest,
                          ::testing::Values(ScreenSize{640, 480}, ScreenSize{800, 600}, ScreenSize{1280, 1024}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
@@ -224,3 +264,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowsFitTest,
                          });
 
 }  // namespace
+

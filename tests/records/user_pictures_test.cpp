@@ -186,6 +186,8 @@ TEST_F(UserPicturesTest, ImportRefusals) {
          "file name is too long"},
         {"a name the seat cannot keep", picture(QString::fromUtf8("Elsewhere/\u0141ukasz.bmp"), QSize(50, 50)),
          "cannot be kept with the player"},
+        // Typed into the dialog past its filter: the avatar list would never offer it.
+        {"a kind the avatar list does not take", picture("Elsewhere/Me.png", QSize(50, 50)), "JPG, GIF or BMP"},
     };
     for (const Case& c : cases) {
         vb::msgbox_script::clearShown();
@@ -197,10 +199,13 @@ TEST_F(UserPicturesTest, ImportRefusals) {
         EXPECT_TRUE(QDir(eng.UserFolder + "Avatars").isEmpty()) << c.what;
         EXPECT_EQ(recs.AvatarFile, "") << c.what;
     }
-    // A name of exactly thirty characters fits.
+    // A name of exactly thirty characters fits, and an extension in capitals.
     vb::dialog_script::pushFile(picture("Elsewhere/" + QString(26, 'n') + ".bmp", QSize(50, 50)));
     Get_Avatars();
     EXPECT_EQ(recs.AvatarFile.size(), 30);
+    vb::dialog_script::pushFile(picture("Elsewhere/Me.GIF", QSize(50, 50)));
+    Get_Avatars();
+    EXPECT_EQ(recs.AvatarFile, "Me.GIF");
 }
 
 TEST_F(UserPicturesTest, APictureAlreadyInTheAvatarsFolderStaysWhole) {

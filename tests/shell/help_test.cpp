@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QAbstractItemView>
 #include <QTabWidget>
@@ -135,6 +137,44 @@ TEST_F(HelpTest, ContentsOpensOneWindowAtTheContentsAndRaisesItAfterwards) {
     EXPECT_EQ(help::OpenWindowCount(), 1) << "the window open is used again";
     EXPECT_EQ(help::ShownTarget(handle), "contents");
     EXPECT_TRUE(boxes().empty());
+}
+
+// A list item written over several lines of the manual's sources (its
+// lines after the first indented) shows whole, as one item of its page.
+TEST_F(HelpTest, EveryListItemOfTheManualShowsWhole) {
+    const help::Document doc = shippedDocument();
+    QStringList shown;
+    static const QRegularExpression item(QStringLiteral("<li>(.*?)</li>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    for (const help::Page& page : doc.pages)
+        for (const QRegularExpressionMatch& m : item.globalMatch(page.html))
+            shown << QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().simplified();
+    ASSERT_FALSE(shown.isEmpty());
+
+    // The item's words as the page shows them: without the bold, key and
+    // link marks of the source.
+    const auto words = [](QString text) {
+        static const QRegularExpression link(QStringLiteral("\\[(.+?)\\]\\([A-Za-z0-9_#-]+\\)"));
+        text.replace(link, QStringLiteral("\\1"));
+        return text.remove(QStringLiteral("**")).remove('`').simplified();
+    };
+    int longItems = 0;
+    const QDir sources(QStringLiteral(GRISK_SOURCE_DIR "/data/help"));
+    for (const QString& name : sources.entryList({QStringLiteral("*.txt")})) {
+        QFile f(sources.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
+        const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines[i].startsWith(QLatin1String("- "))) continue;
+            QString text = lines[i].mid(2);
+            for (; i + 1 < lines.size() && lines[i + 1].startsWith(' ') && !lines[i + 1].trimmed().isEmpty(); ++i) {
+                text += ' ' + lines[i + 1].trimmed();
+                ++longItems;
+            }
+            EXPECT_TRUE(shown.contains(words(text))) << name.toStdString() << ": " << words(text).toStdString();
+        }
+    }
+    EXPECT_GT(longItems, 0) << "the sources hold items over several lines";
 }
 
 TEST_F(HelpTest, EveryTopicTheProgramLooksUpLandsOnItsIndexEntry) {
@@ -368,6 +408,9 @@ TEST_F(HelpFromDialogTest, HelpStandsInFrontOfTheDialogAtItsTopicAndTakesInputWh
             // The page scrolls with the keys (up from its end, else down).
             auto* page = help->findChild<QTextBrowser*>();
             QScrollBar* bar = page->verticalScrollBar();
+            // A page that fits its view is looked at through a lower one.
+            if (bar->maximum() == 0) page->resize(page->width(), page->height() / 4);
+            ASSERT_GT(bar->maximum(), 0) << "the page is longer than its view";
             const int was = bar->value();
             page->setFocus();
             QTest::keyClick(help->windowHandle(), was == bar->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);

@@ -13,7 +13,8 @@
 //
 // Then the text, in a small markup:
 //   # Title / ## Section {#anchor} / ### Sub-section
-//   a blank line ends a paragraph; "- " starts a list item
+//   a blank line ends a paragraph; "- " starts a list item, and an
+//   indented line right after it goes on with the item
 //   "| a | b |" is a table row, "|! a | b |" a heading row
 //   **bold**, `a key`, [text](topic#anchor)
 #include <QCoreApplication>
@@ -66,7 +67,11 @@ public:
             closeBlocks();
             return;
         }
-        if (text.startsWith('#')) {
+        if (inList_ && raw.front().isSpace()) {
+            // An indented line goes on with the list item above it.
+            out_.chop(QStringLiteral("</li>\n").size());
+            out_ += "\n" + inlineMarkup(text) + "</li>\n";
+        } else if (text.startsWith('#')) {
             closeBlocks();
             heading(text);
         } else if (text.startsWith(QLatin1String("- "))) {
