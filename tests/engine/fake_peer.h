@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -134,14 +135,56 @@ private:
     int played_ = 0;
 };
 
-// A wait that never ends fails the test instead of hanging it: after 20 s
-// the program is told to close, which ends every wait.
-inline void FailWaitsThatNeverEnd(QObject& owner, const char* what) {
-    QTimer::singleShot(20000, &owner, [what] {
-        ADD_FAILURE() << what << " waited too long";
-        grisk::eng.Quitting = true;
-        waits::WakeAll();
+// Runs action from the event loop (inside the program's waits too) once
+// when() holds; it looks every millisecond while owner lives.
+inline void WhenTrue(QObject& owner, std::function<bool()> when, std::function<void()> action) {
+    auto* t = new QTimer(&owner);
+    QObject::connect(t, &QTimer::timeout, t, [t, when = std::move(when), action = std::move(action)] {
+        if (!when()) return;
+        t->stop();
+        action();
+    });
+    t->start(1);
+}
+
+// The test clock of FailWaitsThatNeverEnd: what it reads now, and the
+// looks at it in a row that found the game where the look before left it.
+struct HangWatch {
+    const char* what = "";
+    double now = 0;
+    int stillLooks = 0;
+    std::array<int, 8> last{};
+};
+inline HangWatch& CurrentHangWatch() {
+    static HangWatch watch;
+    return watch;
+}
+
+// A wait that never ends fails the test instead of hanging it. The waits of
+// the Internet game look at the clock at each of their sleeps; on the test
+// clock installed here each look moves time on by a quarter of a second.
+// When a great many looks in a row find nothing changed (no line taken, no
+// answer, no move), the program is told to close, which ends every wait.
+// No real time is measured. AdvanceTestClock moves the clock on further.
+inline void FailWaitsThatNeverEnd(QObject&, const char* what) {
+    constexpr int kStillLooks = 80;
+    constexpr double kLookSeconds = 0.25;
+    CurrentHangWatch() = HangWatch{what};
+    waits::SetClockForTests([] {
+        HangWatch& w = CurrentHangWatch();
+        const std::array<int, 8> now{grisk::inet.NetState, grisk::inet.NetAnswers, grisk::inet.MoveSender,
+                                     grisk::inet.NetPeers,  grisk::eng.Pturn,       grisk::eng.StockCount,
+                                     grisk::eng.HandCount,  grisk::eng.UsedCount};
+        w.stillLooks = now == w.last ? w.stillLooks + 1 : 0;
+        w.last = now;
+        if (w.stillLooks == kStillLooks) {
+            ADD_FAILURE() << w.what << " waited without end";
+            grisk::eng.Quitting = true;
+            waits::WakeAll();
+        }
+        return w.now += kLookSeconds;
     });
 }
+inline void AdvanceTestClock(double seconds) { CurrentHangWatch().now += seconds; }
 
 }  // namespace grisk_test

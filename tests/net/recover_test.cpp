@@ -394,12 +394,20 @@ TEST_F(ReceivedGameTest, ADamagedGameEndsTheConnectionAndLeavesTheTable) {
     n[8] = n[9];  // a card twice
     grisk_test::StartTwoPlayerGame(peer, 0, "96");
     const std::vector<int> before = tableNow();
+    // The game on the table may be saved as when the host quits: as it was.
+    std::vector<int> whenSaveOffered;
+    vb::msgbox_script::setAnswerRule([&](const vb::ShownBox& b) {
+        if (b.title != "Save Game") return 0;
+        whenSaveOffered = tableNow();
+        return int(vb::vbNo);
+    });
     peer.send("RC " + payloadOf(n));
     EXPECT_TRUE(peer.closedByThem());
-    EXPECT_EQ(tableNow(), before);
+    EXPECT_EQ(whenSaveOffered, before);
     EXPECT_EQ(inet.NetRestorePending, 0);
-    ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 2u);
     EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Dealer Error");
+    EXPECT_EQ(vb::msgbox_script::shown()[1].prompt, "This game has ended. Would you like to save this game?");
 }
 
 // A saved game arriving while the host's own turn is replayed here ends
