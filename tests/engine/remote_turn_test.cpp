@@ -529,4 +529,30 @@ TEST_F(RemoteTurnTest, AMoveFromAnotherPlayerThanTheMoverIsRefused) {
     for (const QString& line : ann.peer.lines) EXPECT_FALSE(line.startsWith("PC")) << line.toStdString();
 }
 
+// ---- A run-time error while a line is taken ---------------------------------
+
+// Socket events run under the error guard of every other event: an error
+// raised while a line of one player is taken (here its box fails) is shown,
+// that player's connection ends, and the game and the others go on.
+TEST_F(RemoteTurnTest, AnErrorWhileALineIsTakenEndsThatConnectionOnly) {
+    seatTwoToMove(3);
+    eng.Pturn = 1;
+    eng.TurnIndex = 1;
+    RemotePlayer ann, bob;
+    hostGame({&ann, &bob});
+    bob.wire();
+    vb::msgbox_script::setAnswerRule([](const vb::ShownBox& b) { return b.title == "Save Game" ? int(vb::vbNo) : 0; });
+    vb::msgbox_script::failNextBox(vb::ErrSubscript);
+    ann.peer.send("NM Ann again");  // refused, and the box that says so fails
+    EXPECT_TRUE(ann.peer.closedByThem());
+    ASSERT_FALSE(vb::msgbox_script::shown().empty());
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.startsWith("Unanticipated error in GetNetCode:"))
+        << vb::msgbox_script::shown()[0].prompt.toStdString();
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.endsWith("The connection to " + SeatRecord(2).Name +
+                                                              " has been closed."));
+    EXPECT_EQ(inet.NetPeers, 1);
+    EXPECT_EQ(bob.peer.codes(1), (QStringList{"EG"}));
+    EXPECT_FALSE(bob.peer.closedByThem());
+}
+
 }  // namespace
