@@ -35,6 +35,9 @@
 #                             connections, and the older versions
 #   peer-client               a real remote player joins scripted hosts: a
 #                             bad line and the older versions
+#   scripted-host             a real remote player plays whole games against
+#                             a scripted host that answers and moves at once
+#                             (versions 96, 74 and 51, either side first)
 #
 # Every copy must end cleanly (exit 0, no sanitizer report, no temporary
 # file left) and keep its files. On a failure each copy's output is printed
@@ -878,8 +881,55 @@ case_peer_client() {
     close_all
 }
 
+# Whole games against a scripted host (tests/internet/scripted_peer.py)
+# that plays its own turns at once: every answer goes out in the same write
+# as its next line, a reshuffle's deck as soon as it is made. One row a
+# game: the host's version and who begins.
+readonly scripted_host_rows=("96-host" "96-client" "74-host" "74-client" "51-host" "51-client")
+
+case_scripted_host() {
+    local row code before rc
+    start_copy remote2 Remota2 2
+    look_at remote2
+    for row in "${scripted_host_rows[@]}"; do
+        wanted_row "$row" || continue
+        code=${row%%-*}
+        port=$(free_port)
+        log "scripted host game $row"
+        : >"$work/peer.log"
+        rm -f "$(score_file remote2)"
+        GRISK_PEER_LINGER=2 GRISK_PEER_WAIT=${GRISK_PEER_WAIT:-120} run_peer host "game-$row" &
+        peer_pid=$!
+        sleep 0.5
+        before=$(hand_area)
+        connect_from_window remote
+        if [ "$code" -le 74 ]; then
+            answer_box '^Playing older version.$' Return
+            expect_dealt remote2 "$before"
+        else
+            press_deal_until_dealt remote2 "$before"
+        fi
+        rc=0
+        python3 "$card_player" --faces "$faces_file" --ranks "$(cat "$faces_file.ranks")" --scripted-others \
+            --max-turns "$max_turns" --seconds "$game_seconds" \
+            --copy remote2 "${copy_display[remote2]}" "${copy_table[remote2]}" "${copy_pid[remote2]}" \
+            "$geometry_file" "$(score_file remote2)" || rc=$?
+        [ "$rc" -eq 0 ] || fail "the game against the scripted host $row did not come to its end"
+        [ "$(score_rows remote2 | sed -n 1p | cut -d'|' -f2)" = 1 ] || fail "the game $row was not counted once"
+        answer_box '^Quenmoor$' Return            # "Dealer has terminated game."
+        answer_boxes '^Save Game$' n 3 >/dev/null
+        wait "$peer_pid" || fail "the scripted host's game $row went wrong: $(tail -n 3 "$work/peer.log")"
+        peer_pid=""
+        log "scripted host game $row: $(grep -o 'the .* won after .*' "$work/peer.log")"
+        kill -0 "$grisk_pid" 2>/dev/null || fail "the remote player ended in the game $row"
+    done
+    expect_local_game remote2
+    close_all
+}
+
 case "$net_case" in
 game-2 | game-3 | game-4) case_game "${net_case#game-}" ;;
+scripted-host) case_scripted_host ;;
 remote-ends) case_remote_leaves ends ;;
 remote-killed-in-turn) case_remote_leaves killed-in-turn ;;
 transfer) case_transfer keep ;;
