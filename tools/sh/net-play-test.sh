@@ -17,6 +17,10 @@
 #                             counts it alike;
 #                             the host ends the session and the remote
 #                             players hear "Dealer has terminated game."
+#   game-3-window             a game of three in which a player keeps the
+#                             scores window (F3) open, past the answer limit,
+#                             while another moves: nobody is dropped and the
+#                             game goes on to its end
 #   remote-ends               of three copies, one remote player ends the
 #                             game from the Internet menu; the host hears
 #                             that it quit, the other two play on
@@ -524,6 +528,40 @@ case_game() {
     close_all
 }
 
+# A game of three in which one machine's player keeps a window of the game
+# open (Scores and Stats, F3) while another player moves, longer than the
+# answer limit (cut to a few seconds for the test): the mover and the host
+# wait, nobody is dropped, and the game goes on to its end when the window
+# closes.
+case_game_window() {
+    local box who
+    export GRISK_NET_ANSWER_SECONDS=4
+    deal_three
+    stop_before=remote3
+    play_game host remote2 remote3
+    stop_before=""
+    look_at remote2
+    press_on_table F3
+    box=$(find_box '^Scores and Stats$' 20)
+    [ -n "$box" ] || fail "remote2: F3 showed no scores window"
+    log "remote2 keeps its scores window open while remote3 moves"
+    ( sleep 20; DISPLAY=${copy_display[remote2]} wmctrl -ic "$box" ) &
+    local closer=$!
+    play_game host remote2 remote3
+    wait "$closer" || true
+    [ "$(established)" -eq 2 ] || fail "$(established) connections stand after the game, not 2: a player was dropped"
+    look_at host
+    press_for_box F11 '^TERMINATE Quenmoor Connection$'
+    answer_box '^TERMINATE Quenmoor Connection$' Return
+    for who in remote2 remote3; do
+        look_at "$who"
+        answer_box '^Quenmoor$' Return            # "Dealer has terminated game."
+        answer_boxes '^Save Game$' n 3 >/dev/null
+    done
+    for who in host remote2 remote3; do expect_local_game "$who"; done
+    close_all
+}
+
 # Three copies (the host with a pay-off pile of 10 and plain rules)
 # connect and deal an Internet game.
 deal_three() {
@@ -929,6 +967,7 @@ case_scripted_host() {
 
 case "$net_case" in
 game-2 | game-3 | game-4) case_game "${net_case#game-}" ;;
+game-3-window) case_game_window ;;
 scripted-host) case_scripted_host ;;
 remote-ends) case_remote_leaves ends ;;
 remote-killed-in-turn) case_remote_leaves killed-in-turn ;;
