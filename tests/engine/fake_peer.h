@@ -20,6 +20,7 @@
 #include "net/state.h"
 #include "platform/eventwait.h"
 #include "platform/winsock.h"
+#include "support/test_support.h"
 
 namespace grisk_test {
 
@@ -43,12 +44,10 @@ public:
         grisk::Winsock1(index).RemoteHost = "127.0.0.1";
         grisk::Winsock1(index).RemotePort = server_.serverPort();
         grisk::Winsock1(index).Connect();
-        ASSERT_TRUE(server_.waitForNewConnection(5000));
+        ASSERT_TRUE(RunEventsUntil([this] { return server_.hasPendingConnections(); }));
         sock_ = server_.nextPendingConnection();
         QObject::connect(sock_, &QTcpSocket::readyRead, sock_, [this] { take(); });
-        for (int spin = 0; spin < 500 && !grisk::SocketConnected(index); ++spin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(grisk::SocketConnected(index));
+        ASSERT_TRUE(RunEventsUntil([index] { return grisk::SocketConnected(index); }));
     }
     void send(const QString& line) {
         sock_->write((line + "\n").toLatin1());
@@ -57,15 +56,18 @@ public:
     void hangUp() { sock_->disconnectFromHost(); }
     // Waits for this machine to close the connection.
     bool closedByThem() {
-        for (int spin = 0; spin < 500 && sock_ && sock_->state() == QAbstractSocket::ConnectedState; ++spin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return !sock_ || sock_->state() != QAbstractSocket::ConnectedState;
+        return RunEventsUntil([this] { return !sock_ || sock_->state() != QAbstractSocket::ConnectedState; });
     }
-    // The codes of the lines received, once n have arrived (or after a while).
+    // The codes of the lines received, once n have arrived (or after a great
+    // many rounds of events).
     QStringList codes(int n) {
-        for (int spin = 0; spin < 500 && lines.size() < n; ++spin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        RunEventsUntil([this, n] { return lines.size() >= n; });
         return codes();
+    }
+    // Takes at once what this machine has already written to the
+    // connection (loopback delivers a write at once); no time passes.
+    void takeWhatCame() {
+        if (sock_ && sock_->waitForReadyRead(0)) take();
     }
     QStringList codes() const {
         QStringList out;

@@ -251,7 +251,7 @@ TEST_P(HostQuitsTest, TheRemotePlayerIsOfferedTheSaveWhereverTheTurnStands) {
         playRemoteTurns();
         break;
     }
-    for (int spin = 0; spin < 500 && inet.NetPeers != 0; ++spin) waits::WaitEvents(10);
+    grisk_test::RunEventsUntil([] { return inet.NetPeers == 0; });
     EXPECT_EQ(inet.NetPeers, 0) << "the Internet game is over";
     EXPECT_EQ(boxesSaying("This game has ended. Would you like to save this game?"), 1);
     EXPECT_EQ(boxesSaying("Dealer has terminated game."), 1);
@@ -482,14 +482,16 @@ TEST_P(HostRelayTest, EachLineIsRelayedAndTheMoverAnsweredOnlyAfterEveryOtherPla
         p.script = {"PC  2# 7", "OK"};
         p.oksBefore = seat - 2;
     }
-    // While a relay waits for its answer, the mover has heard nothing more.
+    // While a relay waits for its answer, the mover has heard nothing more:
+    // what the host has written to it has already come (loopback delivers a
+    // write at once), so the mover takes it now.
     int early = 0;
     for (auto& p : remote) {
         p->onRelay = [&, self = p.get()](const QString&) {
             for (auto& q : remote) {
                 if (q.get() == self || q->sent == 0 || !q->answerDue) continue;
                 const qsizetype heard = q->peer.lines.size();
-                grisk_test::RunEventsFor(20);
+                q->peer.takeWhatCame();
                 if (q->peer.lines.size() != heard) ++early;
             }
         };

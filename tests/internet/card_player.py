@@ -52,6 +52,9 @@ def log(text):
 
 
 START = time.monotonic()
+# How long a play may wait for every other machine's answer (a player there
+# may have a window of the game open).
+BANNER_SECONDS = float(os.environ.get("GRISK_NET_BANNER_SECONDS", "30"))
 
 
 def read_ppm(data):
@@ -515,7 +518,7 @@ class Game:
         if move[0] != "discard" and copy.area(self.settle(copy), source) != copy.area(table.picture, source):
             # A play is sent to the other players, and the table shows its
             # banner (" W A I T ") until every one has answered.
-            end = time.monotonic() + 30
+            end = time.monotonic() + BANNER_SECONDS
             while copy.banner_shows(copy.picture()) and not self.over():
                 if time.monotonic() > end:
                     raise RuntimeError("%s: the banner stayed after %s" % (copy.name, move))

@@ -535,7 +535,8 @@ case_game() {
 # closes.
 case_game_window() {
     local box who
-    export GRISK_NET_ANSWER_SECONDS=4
+    export GRISK_NET_ANSWER_SECONDS=${GRISK_NET_ANSWER_SECONDS:-4}
+    local open_seconds=${GRISK_NET_WINDOW_SECONDS:-20}
     deal_three
     stop_before=remote3
     play_game host remote2 remote3
@@ -545,7 +546,7 @@ case_game_window() {
     box=$(find_box '^Scores and Stats$' 20)
     [ -n "$box" ] || fail "remote2: F3 showed no scores window"
     log "remote2 keeps its scores window open while remote3 moves"
-    ( sleep 20; DISPLAY=${copy_display[remote2]} wmctrl -ic "$box" ) &
+    ( sleep "$open_seconds"; DISPLAY=${copy_display[remote2]} wmctrl -ic "$box" ) &
     local closer=$!
     play_game host remote2 remote3
     wait "$closer" || true
@@ -603,7 +604,13 @@ case_remote_leaves() {
         log "remote3 was killed in the middle of its turn"
     fi
     look_at host
-    answer_box '^Save Game$' n               # "This game has ended. Would you like to save this game?"
+    if [ "$how" = ends ]; then
+        answer_box '^Save Game$' n           # "This game has ended. Would you like to save this game?"
+    else
+        # The game of the player killed in its turn is saved on the host.
+        answer_box '^Save Game$' y
+        save_into_slot_two "Killed in turn"
+    fi
     expect_established 1
     [ "$(established)" -eq 1 ] || fail "$(established) connections stand, not the one of the other player"
     log "the host and the other remote player stay connected"
@@ -622,6 +629,28 @@ case_remote_leaves() {
     close_all
 }
 
+# The Saved Games window that a save opened on the copy: the game goes into
+# slot 2 under the title given; the slot must then hold it.
+save_into_slot_two() {
+    local dialog saved
+    dialog=$(wait_window '^Saved Games$')
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    sleep 0.5
+    click_at "$dialog" 200 64
+    sleep 0.5
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+    window_gone '^Saved Games$' 30 || fail "the save window did not close"
+    saved=$(python3 - "$(data_dir)/backup.sav" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+print(data[6038 + 6008:2 * 6038].split(b"\0")[0].decode("latin-1").strip())
+PY
+)
+    [ -n "$saved" ] || fail "$current saved no game into slot 2"
+    log "$current saved the game as \"$saved\""
+}
+
 # Of three copies, the host saves the dealt game (Internet menu, "Save This
 # Game", slot 2) and sends it again ("Send Saved Internet Game", slot 2,
 # Restore): both remote players resume it with Deal ("transfer"), or one
@@ -635,22 +664,7 @@ case_transfer() {
     look_at host
     quiet_for 2
     pick_menu_row "$internet_menu_x" 4
-    dialog=$(wait_window '^Saved Games$')
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    sleep 0.5
-    click_at "$dialog" 200 64
-    sleep 0.5
-    xdotool type --delay 40 "Net transfer"
-    xdotool key Return
-    window_gone '^Saved Games$' 30 || fail "the save window did not close"
-    saved=$(python3 - "$(data_dir)/backup.sav" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-print(data[6038 + 6008:2 * 6038].split(b"\0")[0].decode("latin-1").strip())
-PY
-)
-    [ -n "$saved" ] || fail "the host saved no game into slot 2"
-    log "the host saved the game as \"$saved\""
+    save_into_slot_two "Net transfer"
     look_at remote2
     before=$(hand_area)
     look_at host
