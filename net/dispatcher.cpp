@@ -535,8 +535,8 @@ void NetProcessMessage(int slot, const QString& line) {
     if (kind == nsPlayCard) inet.MoveArrived = true;
     // A "WT" or "OK" that answers nothing is the mover's own: a host takes
     // it only from the connection of the player on turn.
-    if ((kind == nsWait || kind == nsOkay) && !answer && (!isHost() || (eng.Pturn != 0 && seatOfSlot(slot) == eng.Pturn)))
-        NetKeepLine(kind);
+    const bool fromMover = !isHost() || (eng.Pturn != 0 && seatOfSlot(slot) == eng.Pturn);
+    if ((kind == nsWait || kind == nsOkay) && !answer && fromMover) NetKeepLine(kind);
     bool bookkeeping = true;
     if (isHost())
         bookkeeping = hostTakes(slot, kind, line);
