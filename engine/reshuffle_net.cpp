@@ -51,8 +51,15 @@ void RefuseHostCards(const QString& text) { NetEndConnection(inet.NetSockIndex, 
 void SendStalemateRecovery() { sendToEveryPeer(QStringLiteral("OK")); }
 
 int AwaitStalemateDecision() {
-    NetWaitUntil([] { return NetLineKept(nsOkay) || inet.NetState == nsGameStart; }, {nsSeatList});
-    if (NetTakeLine(nsOkay)) return 1;
+    // The host's "OK" may repeat the "OK" it sent last (a turn ended just
+    // before): dropped as a repeat, it still sets the state, which the
+    // stalemate had set to "WT".
+    const auto reshuffles = [] { return NetLineKept(nsOkay) || inet.NetState == nsOkay; };
+    NetWaitUntil([&] { return reshuffles() || inet.NetState == nsGameStart; }, {nsSeatList});
+    if (reshuffles()) {
+        NetTakeLine(nsOkay);
+        return 1;
+    }
     if (inet.NetState == nsGameStart) return 0;
     return -1;
 }
