@@ -170,6 +170,11 @@ bool hostName(int slot, const QString& line) {
         NetDropPeer(slot, QStringLiteral("a name line without a name"));
         return false;
     }
+    // The game speaks in the chat as GRISK; no player of ours takes that name.
+    if (vb::UCase(name) == QLatin1String("GRISK")) {
+        NetDropPeer(slot, QStringLiteral("the game's own name"));
+        return false;
+    }
     inet.NetText = name;
     if (inet.NetPeers >= eng.NumPlayers) {
         inet.NetState = inet.LastKind(slot);
@@ -189,6 +194,7 @@ bool hostName(int slot, const QString& line) {
     const int seat = seatFor(slot);
     inet.NetSlots(slot).Seat = seat;
     inet.NetSlots(slot).SlotName = name;
+    inet.PeerOwnName(slot) = name;
     if (seat == 1) {
         recs.OppName = name;
         eng.Player2.Name = name;
@@ -262,6 +268,7 @@ void hostPeerGone(int slot) {
     vb::Beep();
     const QString text = (s.SlotName.isEmpty() ? QStringLiteral("Your opponent") : s.SlotName) + " quit the game.";
     f.Label9(1).setCaption(text);
+    f.imgSlap.setVisible(false);  // a slap of theirs goes with them
     if (eng.Pturn == 0 && !quietGone) vb::MsgBox(text, vb::vbCritical, QStringLiteral("Quenmoor"));
     s.SlotName.clear();
     s.Reserved.clear();
@@ -487,6 +494,7 @@ void NetProcessMessage(int slot, const QString& line) {
         NetDropPeer(slot, fault);
         return;
     }
+    if (kind == nsIdle) return;  // a code this program does not know: the line is dropped
     fault = outOfOrder(slot, kind, line);
     if (!fault.isEmpty()) {
         NetDropPeer(slot, fault);
@@ -607,6 +615,8 @@ void NetEndConnectionHere(int slot) {
     inet.NetState = nsGone;
     NetPeerGone(slot);
 }
+
+void NetSetTableCounts(int players, int centres) { setTableCounts(players, centres); }
 
 void NetDropSilentPeer(int slot) {
     const QString name = peerName(slot);

@@ -183,7 +183,9 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
     auto remarkAt = [&](const QRectF& designed, bool withHeight) {
         if (remark.topLeft() == designed.topLeft()) {
             EXPECT_DOUBLE_EQ(remark.width(), designed.width());
-            if (withHeight) EXPECT_DOUBLE_EQ(remark.height(), designed.height());
+            if (withHeight) {
+                EXPECT_DOUBLE_EQ(remark.height(), designed.height());
+            }
             return;
         }
         const QRectF text(designed.topLeft(),
@@ -200,7 +202,9 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
     EXPECT_DOUBLE_EQ(pixelRect(f().Label9(4)).top(), pixelRect(f().Picture1(1)).top() + c.nameGap);
     // The icon beside the menu picture, but at a larger table with four
     // piles beside the remark line.
-    if (c.players == 2 || c.centres == 3) EXPECT_DOUBLE_EQ(icon.left(), pixelRect(f().imgMenu).right());
+    if (c.players == 2 || c.centres == 3) {
+        EXPECT_DOUBLE_EQ(icon.left(), pixelRect(f().imgMenu).right());
+    }
 
     if (c.centres == 3) {
         EXPECT_EQ(banner.topLeft(), QPointF(pixelRect(f().PicCenter(2)).left(), board.bottom() + banner.height()));
