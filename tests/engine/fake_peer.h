@@ -69,6 +69,12 @@ public:
     void takeWhatCame() {
         if (sock_ && sock_->waitForReadyRead(0)) take();
     }
+    // The connection stands after what this machine has done so far (a
+    // close it made has already come, as its lines have).
+    bool stillConnected() {
+        takeWhatCame();
+        return sock_ && sock_->state() == QAbstractSocket::ConnectedState;
+    }
     QStringList codes() const {
         QStringList out;
         for (const QString& l : lines) out << l.left(2);

@@ -180,7 +180,8 @@ TEST_P(LeaveTurnTest, AGoodbyeOrTheGamesEndMidTurnLeavesWithoutAnAnswer) {
     mover.script = {"PC  4# 3", c.line};
     mover.wire();
     playRemoteTurns();
-    mover.peer.codes(2);
+    mover.peer.codes(1);
+    mover.peer.takeWhatCame();
     EXPECT_EQ(mover.peer.lines, (QStringList{"PC"})) << "no wait line answered";
     EXPECT_NE(eng.Pturn, 1) << "the turn did not pass";
 }
@@ -364,7 +365,7 @@ TEST_P(BadMoveTest, AMoveThatDoesNotFitTheTableEndsItsConnectionAndChangesNothin
     if (where == RefusedAt::HostOfThree) {
         EXPECT_EQ(inet.NetPeers, 1);
         EXPECT_EQ(other.peer.codes(1), (QStringList{"EG"})) << "the other player is told the game has ended";
-        EXPECT_FALSE(other.peer.closedByThem());
+        EXPECT_TRUE(other.peer.stillConnected());
     } else {
         EXPECT_EQ(inet.NetPeers, 0);
     }
@@ -419,7 +420,7 @@ TEST_P(OutOfTurnTest, AMoveFromAPlayerWhoseTurnItIsNotEndsItsConnection) {
         if (seat == c.offender) continue;
         RemotePlayer& other = *remote[static_cast<std::size_t>(seat - 2)];
         EXPECT_TRUE(other.peer.codes(1).contains("EG")) << "seat " << seat;
-        EXPECT_FALSE(other.peer.closedByThem()) << "seat " << seat;
+        EXPECT_TRUE(other.peer.stillConnected()) << "seat " << seat;
     }
 }
 
@@ -452,7 +453,7 @@ TEST_F(RemoteTurnTest, AMoveBehindTheMoversOwnOkayIsOutOfTurnWhenTheNextTurnBegi
     EXPECT_EQ(centreThree, 0) << "its move out of turn was not";
     EXPECT_EQ(inet.NetPeers, 1);
     EXPECT_EQ(next.peer.codes(3), (QStringList{"PC", "OK", "EG"}));
-    EXPECT_FALSE(next.peer.closedByThem());
+    EXPECT_TRUE(next.peer.stillConnected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, OutOfTurnTest,
@@ -556,7 +557,7 @@ TEST_F(RemoteTurnTest, AnErrorWhileALineIsTakenEndsThatConnectionOnly) {
                                                               " has been closed."));
     EXPECT_EQ(inet.NetPeers, 1);
     EXPECT_EQ(bob.peer.codes(1), (QStringList{"EG"}));
-    EXPECT_FALSE(bob.peer.closedByThem());
+    EXPECT_TRUE(bob.peer.stillConnected());
 }
 
 }  // namespace

@@ -426,7 +426,7 @@ TEST_F(ReceivedGameTest, AGameArrivingMidTurnEndsTheTurnAndStaysAsSent) {
     };
     peer.send("PC  3# 15");  // a reorder of the host's hand
     ComputerTurn();
-    grisk_test::RunEventsFor(50);
+    peer.takeWhatCame();
     EXPECT_EQ(peer.lines, QStringList{"PC"}) << "the wait line of the turn left is not answered";
     EXPECT_EQ(inet.NetRestorePending, 1);
     EXPECT_EQ(seatView(eng, 1), seatView(host_, 2));
@@ -502,11 +502,13 @@ TEST_F(RecoverTest, AHostOfThreeSeatsBothPlayersAndWaitsForBothAnswers) {
     };
     bob.onLine = [&](const QString& line) {
         if (line.startsWith("LO")) bob.send("LO");
-        if (line.startsWith("RC")) {
-            grisk_test::RunEventsFor(20);
+        if (!line.startsWith("RC")) return;
+        // Once the host has taken Ann's answer, nothing it wrote to her is a resume.
+        grisk_test::WhenTrue(guard_, [] { return inet.NetAnswers >= 2; }, [&] {
+            ann.takeWhatCame();
             EXPECT_FALSE(ann.lines.contains("RS")) << "no resume before every answer";
             bob.send("RC");
-        }
+        });
     };
     SendRecover();
     for (grisk_test::FakePeer* p : {&ann, &bob}) p->codes(4);
@@ -590,7 +592,7 @@ TEST_F(RecoverTest, APlayerLeavingWhileTheSeatsGoOutEndsTheTransfer) {
     SendRecover();
     EXPECT_TRUE(grisk_test::RunEventsUntil([&] { return ann.codes().contains("EG"); }))
         << ann.codes().join(" ").toStdString();
-    grisk_test::RunEventsFor(50);
+    ann.takeWhatCame();
     EXPECT_FALSE(ann.codes().contains("RC")) << ann.codes().join(" ").toStdString();
     EXPECT_FALSE(ann.codes().contains("RS"));
     EXPECT_EQ(inet.NetPeers, 1);
@@ -608,7 +610,7 @@ TEST_F(RecoverTest, APeerOfTheHouseRulesGetsNoGameWithAnotherPayoffSize) {
     grisk_test::StartTwoPlayerGame(peer, 1, "51");
     inet.NetRestorePending = 1;  // as the Internet menu's send sets it
     SendRecover();
-    peer.codes(2);
+    peer.takeWhatCame();
     EXPECT_EQ(peer.lines, QStringList{"SY  1#GRISK: This is NOT a secure saved game."});
     ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
     EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Opponent not current!");
