@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -244,6 +245,32 @@ TEST_F(RoundTest, ARepeatedLineIsDroppedButASeatListIsAppliedAgain) {
     EXPECT_EQ(host.peer.codes(2), (QStringList{"LO", "LO"}));
 }
 
+// On a host a repeat is the same kind twice in a row from one connection:
+// a line of another connection in between makes the next one no repeat. An
+// "LO" answer is never one, so each seat list's round ends on it.
+TEST_F(RoundTest, OnAHostARepeatIsTheSameKindTwiceInARowFromOneConnection) {
+    seatTwoToMove(3);
+    hostPlayers(3);
+    struct Step {
+        int slot;
+        const char* line;
+        bool kept;  // the mover's okay kept after it
+    };
+    // Seat 2, on connection 1, is to move.
+    for (const Step& s : {Step{1, "OK", true}, Step{1, "OK", false}, Step{2, "OK", false}, Step{1, "OK", true}}) {
+        NetTakeLine(nsOkay);
+        NetProcessMessage(s.slot, s.line);
+        EXPECT_EQ(NetLineKept(nsOkay), s.kept) << "connection " << s.slot;
+    }
+    // Connection 1 answers last and then first: two "LO" in a row.
+    for (int round = 1; round <= 2; ++round) {
+        NetBeginAnswerRound(nsSeatList);
+        for (int slot : round == 1 ? std::array{2, 1} : std::array{1, 2}) NetProcessMessage(slot, "LO");
+        EXPECT_TRUE(NetEveryPeerAnswered()) << "seat list " << round;
+    }
+    EXPECT_EQ(inet.NetPeers, 2);
+}
+
 // ---- Nobody is dropped for being slow ----------------------------------------
 
 // The other machine (its player in a window of the program, say) answers
@@ -265,18 +292,103 @@ TEST_F(RoundTest, ALateAnswerIsWaitedForAndTheTableSaysWhomItWaitsFor) {
     EXPECT_FALSE(f().StatusMsg.Visible()) << "the status as it was once the answer came";
 }
 
+// A host of three relays the mover's first move; the other player's
+// machine (its player in a window of the program) answers the relay only
+// after more than the answer limit. The table names that player, nobody is
+// dropped, and the mover is answered and plays on once the answer comes.
+TEST_F(RoundTest, AHostWaitsPastTheLimitForTheOtherPlayersAnswerToARelay) {
+    seatTwoToMove(3);
+    hostPlayers(3);
+    seat(2).script = {"PC  4# 3", "WT", "PC  2# 10", "OK"};
+    QString shown;
+    bool late = true;
+    seat(3).peer.onLine = [&](const QString& line) {
+        if (!late) {
+            seat(3).peer.send(line.left(2));
+            return;
+        }
+        late = false;
+        EXPECT_EQ(line, "PC  4# 3");
+        grisk_test::AdvanceTestClock(NetAnswerLimit() + 60);
+        soonAs([this] { return f().StatusMsg.Visible() && f().StatusMsg.Caption().contains("F11"); },
+               [&] {
+                   shown = f().StatusMsg.Caption();
+                   seat(2).peer.takeWhatCame();
+                   EXPECT_EQ(seat(2).peer.lines, QStringList{}) << "the mover is answered after the relay";
+                   seat(3).peer.send("PC");
+               });
+    };
+    seat(2).wire();
+    grisk_test::RemoteTurnsStop stop(1);
+    playRemoteTurns();
+
+    EXPECT_EQ(shown, "Waiting for " + SeatRecord(3).Name + " to answer... F11 ends the connection.");
+    EXPECT_EQ(seat(2).peer.codes(4), (QStringList{"PC", "WT", "PC", "OK"}));
+    EXPECT_EQ(eng.CenterPile(0, 3, 1), Card(1, 2)) << "the move was played";
+    EXPECT_EQ(stop.reached, 3) << "the turn passed on";
+    EXPECT_EQ(inet.NetPeers, 2) << "nobody was dropped";
+    EXPECT_TRUE(vb::msgbox_script::shown().empty());
+}
+
+// This machine, the remote player of two, is the one waited for: its
+// player opens a window (the speed window) during the host's turn and
+// keeps it open past the answer limit while the host's move comes. The
+// host's wait goes on; when the window closes the move is answered and
+// the host's turn plays on to its end.
+TEST_F(RoundTest, AWindowOpenOnTheMachineWaitedForLetsTheGameGoOnWhenItCloses) {
+    seatTwoToMove(2);
+    RemotePlayer host;
+    joinGame(host);
+    host.script = {"PC  4# 3", "WT", "PC  2# 10", "OK"};
+    host.oksBefore = 1;
+    host.beginsOn = "--";  // begins when the test says
+    host.wire();
+    bool windowOpen = false;
+    vb::forms::queueModalAction("frmSpeed", [&](vb::Form& w) {
+        windowOpen = true;
+        host.sendNext();
+        EXPECT_TRUE(grisk_test::RunEventsUntil([] { return inet.MoveSender >= 0; })) << "the move came";
+        grisk_test::AdvanceTestClock(3 * 60);
+        windowOpen = false;
+        w.Unload();
+    });
+    soonAs([] { return true; },
+           [] {
+               int f5 = vb::vbKeyF1 + 4;
+               HandleKeyDown(f5, 0);
+           });
+    playRemoteTurns();
+
+    EXPECT_FALSE(windowOpen);
+    EXPECT_EQ(host.peer.codes(4), (QStringList{"PC", "WT", "PC", "OK"})) << "every line of the host's turn answered";
+    EXPECT_EQ(eng.CenterPile(0, 3, 1), Card(1, 2));
+    EXPECT_EQ(eng.Pturn, 1) << "the human is to move";
+    EXPECT_EQ(inet.NetPeers, 1);
+    EXPECT_TRUE(vb::msgbox_script::shown().empty());
+}
+
+class WindowHereTest : public RoundTest, public ::testing::WithParamInterface<bool> {};
+
 // The player here opens a window (the speed window) while the human's move
-// waits for its answer, and keeps it open past the answer limit; the answer
-// comes meanwhile. When the window closes the wait ends and the game goes
-// on.
-TEST_F(RoundTest, AWaitWithAWindowOpenHereGoesOnWhenItCloses) {
+// waits for its answer, and keeps it open past the answer limit; the
+// answer comes while the window is open, or only after it has closed. The
+// wait goes on when the window closes, nobody is dropped and the game goes
+// on once the answer has come.
+TEST_P(WindowHereTest, AWaitWithAWindowOpenHereGoesOnWhenItCloses) {
+    const bool answerWhileOpen = GetParam();
     bool windowOpen = false;
     moveAnsweredBy([&](RemotePlayer& host) {
         vb::forms::queueModalAction("frmSpeed", [&](vb::Form& w) {
             windowOpen = true;
             grisk_test::AdvanceTestClock(3 * 60);
-            host.peer.send("PC");
-            EXPECT_TRUE(grisk_test::RunEventsUntil([] { return NetEveryPeerAnswered(); }));
+            if (answerWhileOpen) {
+                host.peer.send("PC");
+                EXPECT_TRUE(grisk_test::RunEventsUntil([] { return NetEveryPeerAnswered(); }));
+            } else {
+                // Once the table says whom it waits for.
+                soonAs([this] { return f().StatusMsg.Visible() && f().StatusMsg.Caption().contains("F11"); },
+                       [&host] { host.peer.send("PC"); });
+            }
             windowOpen = false;
             w.Unload();
         });
@@ -288,6 +400,9 @@ TEST_F(RoundTest, AWaitWithAWindowOpenHereGoesOnWhenItCloses) {
     });
     EXPECT_FALSE(windowOpen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answer, WindowHereTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WhileOpen" : "AfterItCloses"; });
 
 // A host of three waits past the limit for one player's answer: F11 ends
 // that connection only. The player is gone as one who quit (the save is
@@ -320,7 +435,7 @@ TEST_F(RoundTest, FElevenEndsOnlyTheConnectionWaitedFor) {
     EXPECT_EQ(seat(2).peer.lines.last(), "GO");
     EXPECT_EQ(inet.NetPeers, 1);
     EXPECT_TRUE(seat(3).peer.codes(3).contains("EG")) << "the other player is told";
-    EXPECT_FALSE(seat(3).peer.closedByThem());
+    EXPECT_TRUE(seat(3).peer.stillConnected());
 }
 
 }  // namespace
