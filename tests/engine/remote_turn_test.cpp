@@ -371,6 +371,32 @@ TEST_P(BadMoveTest, AMoveThatDoesNotFitTheTableEndsItsConnectionAndChangesNothin
     }
 }
 
+// The player who keeps the game a dropped player leaves says yes to the
+// offer: the save window opens on that game.
+TEST_F(RemoteTurnTest, TheGameADroppedPlayerLeavesCanBeSaved) {
+    RemotePlayer mover, other;
+    seatTwoToMove(3);
+    hostGame({&mover, &other});
+    vb::msgbox_script::setAnswerRule([](const vb::ShownBox& b) { return b.title == "Save Game" ? int(vb::vbYes) : 0; });
+    int windowOpened = 0;
+    int turnWhenOpened = -1;
+    vb::forms::queueModalAction("frmSave", [&](vb::Form& w) {
+        ++windowOpened;
+        turnWhenOpened = eng.Pturn;
+        w.Unload();
+    });
+    mover.script = {badMoves()[0].line};
+    mover.wire();
+    other.wire();
+    playRemoteTurns();
+    EXPECT_TRUE(mover.peer.closedByThem());
+    EXPECT_EQ(windowOpened, 1);
+    EXPECT_EQ(turnWhenOpened, 2) << "the game as it stood, seat 2 to move";
+    for (const vb::ShownBox& b : vb::msgbox_script::shown())
+        EXPECT_NE(b.prompt, "There's no game to save!");
+    EXPECT_EQ(inet.NetPeers, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moves, BadMoveTest,
                          ::testing::Combine(::testing::Range<std::size_t>(0, badMoves().size()),
                                             ::testing::Values(RefusedAt::RemotePlayer, RefusedAt::HostOfTwo,
