@@ -193,6 +193,12 @@ class Copy:
         x, y, w, h = self.places[place]
         return x + w // 2, y + h // 2
 
+    def window_open(self):
+        """A window of the game stands over the table (the player looks at
+        the scores): the table can be neither read nor played."""
+        return bool(self.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.pid), "--name",
+                             "^Scores and Stats$").split())
+
     def game_counted(self):
         try:
             return os.path.getsize(self.scores) > 0
@@ -550,6 +556,8 @@ class Game:
     def play_turn(self, copy, probing):
         """Plays the copy's turn: "done" after its discard, "not-on-turn"
         when its first move was refused, "over" when the game ended."""
+        if copy.window_open():
+            return "not-on-turn"
         copy.activate()
         table = self.table(copy)
         refused = set()
@@ -628,7 +636,12 @@ class Game:
                 rounds_without_turn += 1
                 if self.answer_stalemate():
                     rounds_without_turn = 0
-                if self.scripted_others:
+                if any(c.window_open() for c in self.copies):
+                    # A copy whose player looks at a window answers the
+                    # others once it closes.
+                    rounds_without_turn = 0
+                    time.sleep(0.5)
+                elif self.scripted_others:
                     # A scripted peer plays its turns by itself: its copy
                     # here shows them, and the turn comes back in time.
                     time.sleep(0.5)
