@@ -10,6 +10,7 @@
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
+#include "net/answer_rounds.h"
 #include "net/deal_lines.h"
 #include "net/protocol.h"
 #include "net/receive.h"
@@ -48,13 +49,14 @@ void buildAndShuffleStock() {
 
 // A deck or first player from the host that cannot be played.
 void refuseHostDeal() {
+    eng.Pturn = 0;  // no game was dealt: none to save
     RefuseHostCards(QStringLiteral("The dealer's cards came through damaged, so this game cannot be "
                                    "dealt.\nThe connection to the dealer has been closed."));
 }
 
 // The host's deck, read into the stock; its rules replace ours.
 bool takeHostDeck() {
-    if (!NetWaitUntil([] { return inet.NetState == nsDeck; }, {nsSeatList})) return false;
+    if (!NetAwaitLine(nsDeck, {}, {nsSeatList})) return false;
     const std::optional<ReceivedDeck> deck =
         ParseDeckPayload(inet.NetPayload, inet.PeerVersion, eng.TotalCards, true, eng.TotalCards);
     if (!deck) {
@@ -81,16 +83,12 @@ bool takeHostDeck() {
 bool sendDeckToPeers() {
     if (!NetWaitUntil([] { return inet.NetState == nsGameStart; })) return false;
     const DeckRules rules{eng.SideOption, eng.ForcedCards, eng.NoWildAce, eng.DecksSeparate};
-    QString line = BuildDeckLine(eng.Deck, eng.TotalCards, inet.PeerVersion, rules);
-    int all = 0;
-    NetSendToOthers(line, all);
-    inet.NetAnswers = 1;
-    return NetWaitUntil([] { return inet.NetState == nsDeck && inet.NetAnswers == eng.NumPlayers; });
+    return NetSendAndAwait(BuildDeckLine(eng.Deck, eng.TotalCards, inet.PeerVersion, rules), nsDeck);
 }
 
 // The first player from the host's "TR" (the dispatcher has set Pturn).
 bool takeHostTurn() {
-    if (!NetWaitUntil([] { return inet.NetState == nsTurn; }, {nsGameStart, nsSeatList})) return false;
+    if (!NetAwaitLine(nsTurn, {}, {nsGameStart, nsSeatList})) return false;
     if (inet.MsgNumber < 1 || inet.MsgNumber > eng.NumPlayers) {
         refuseHostDeal();
         return false;
@@ -104,11 +102,7 @@ bool sendTurnToPeers() {
     // A newer peer of a two-player game counts the seats from its side.
     int n = eng.Pturn;
     if (!PeerVersionAtMost(inet.PeerVersion, "74") && eng.NumPlayers == 2) n = eng.Pturn == 1 ? 2 : 1;
-    inet.NetOutMsg = BuildTurnLine(n);
-    int all = 0;
-    NetSendToOthers(inet.NetOutMsg, all);
-    inet.NetAnswers = 1;
-    return NetWaitUntil([] { return inet.NetState == nsTurn && inet.NetAnswers == eng.NumPlayers; });
+    return NetSendAndAwait(BuildTurnLine(n), nsTurn);
 }
 
 // SideOption + 1 rounds from the top of the stock, one card a round to each

@@ -10,6 +10,7 @@
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
+#include "net/answer_rounds.h"
 #include "net/dispatcher.h"
 #include "net/frm_chat.h"
 #include "net/move_lines.h"
@@ -117,10 +118,7 @@ void passTurn() {
 // Sends a bare line and waits until every machine has answered it; false
 // when the wait ended otherwise.
 bool bareRound(const char* code, int answerKind) {
-    NetSendToPeers(QString::fromLatin1(code));
-    inet.NetAnswers = 1;
-    return NetWaitUntil([answerKind] { return inet.NetState == answerKind && inet.NetAnswers == eng.NumPlayers; },
-                        {nsGameStart, nsSeatList});
+    return NetSendAndAwait(QString::fromLatin1(code), answerKind, {nsGameStart, nsSeatList});
 }
 
 void setChatSend(bool enabled) {
@@ -207,10 +205,7 @@ void Move_Transmit_PlayCard() {
     vb::Control& banner = frmGrisk().Label9(0);
     banner.setCaption(QStringLiteral(" W A I T "));
     banner.setVisible(true);
-    NetSendToPeers(BuildPlayCardLine(eng.OutMoveFrom, eng.OutMoveTo));
-    inet.NetAnswers = 1;
-    NetWaitUntil([] { return inet.NetState == nsPlayCard && inet.NetAnswers == eng.NumPlayers; },
-                 {nsGameStart, nsSeatList});
+    NetSendAndAwait(BuildPlayCardLine(eng.OutMoveFrom, eng.OutMoveTo), nsPlayCard, {nsGameStart, nsSeatList});
 }
 
 void Move_Transmit() {

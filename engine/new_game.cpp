@@ -8,6 +8,7 @@
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
+#include "net/answer_rounds.h"
 #include "net/protocol.h"
 #include "net/receive.h"
 #include "net/sockets.h"
@@ -57,15 +58,12 @@ bool hostStartsGame(FrmGrisk& f) {
     EnablePileRange(f.Picture7, false, 1, 10);
     eng.DealAllowed = false;
     f.StatusMsg.setVisible(false);
-    QString start = QStringLiteral("GS");
-    int all = 0;
-    NetSendToOthers(start, all);
-    inet.NetAnswers = 1;
+    NetBeginAnswerRound(nsGameStart);
+    NetSendToPeers(QStringLiteral("GS"));
     f.StatusMsg.setCaption(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
     f.StatusMsg.setVisible(true);
     f.Label9(0).setCaption(QStringLiteral("WAITING for Opponent"));
-    if (!NetWaitUntil([] { return inet.NetState == nsGameStart && inet.NetAnswers == eng.NumPlayers; }))
-        return false;
+    if (!NetAwaitAnswers()) return false;
     f.StatusMsg.setVisible(false);
     f.Label9(0).setCaption(QString());
     return true;
@@ -86,7 +84,7 @@ bool answerHostsGame(FrmGrisk& f) {
     } else if (inet.NetState == nsRecover) {
         NetAnswerHost(QStringLiteral("RC"));
         if (!PeerVersionAtMost(inet.PeerVersion, "74")) {
-            if (!NetWaitUntil([] { return inet.NetState == nsResume; })) return false;
+            if (!NetAwaitLine(nsResume, {})) return false;
             if (recs.SoundLevel != 2) PlayCardSound(1);
         }
     }

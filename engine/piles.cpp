@@ -138,7 +138,6 @@ void RESHUFFLE() {
         eng.StockCount = eng.UsedCount;
         ChatButtonHold chat;
         PlayProgramSound(kSoundShuffle);
-        inet.NetPayload.clear();
 
         if (inet.NetPeers != 0 && inet.IsHost == 0) {
             f.Label9(0).setCaption(inet.HostName + " Reshuffled");
@@ -157,6 +156,7 @@ void RESHUFFLE() {
             emptyUsedPile();
             NoteCardsMoved();
         } else {
+            inet.NetPayload.clear();  // what it held is stale: the new stock goes out
             vb::Control& line = f.Label9(inet.NetPeers == 0 ? 2 : 0);
             line.setCaption(QStringLiteral("I Reshuffled"));
             if (inet.NetPeers != 0) line.setVisible(true);

@@ -3,6 +3,7 @@
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
+#include "net/answer_rounds.h"
 #include "net/deal_lines.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"
@@ -23,16 +24,13 @@ void sendToEveryPeer(const QString& line) {
 
 QString ReshuffleDeckLine() { return BuildDeckLine(eng.Deck, eng.StockCount, inet.PeerVersion, std::nullopt); }
 
-void SendStockToPeers() {
-    inet.NetAnswers = 1;
-    sendToEveryPeer(inet.NetPayload);
-    NetWaitUntil([] { return inet.NetState == nsDeck && inet.NetAnswers == eng.NumPlayers; });
-}
+void SendStockToPeers() { NetSendAndAwait(inet.NetPayload, nsDeck); }
 
 HostStock TakeStockFromHost() {
-    const bool arrived = NetWaitUntil([] { return eng.StalemateState == 1 || inet.NetState == nsDeck; },
-                                      {nsGameStart, nsSeatList});
-    if (!arrived || eng.StalemateState == 1) return HostStock::Ended;
+    // The host's deck may have come while this machine was still finishing
+    // the move before: it was kept.
+    if (!NetAwaitLine(nsDeck, [] { return eng.StalemateState == 1; }, {nsGameStart, nsSeatList}))
+        return HostStock::Ended;
     // The host's stock is checked as a dealt one is: exactly the cards of a
     // stock of this size, every number in range.
     const std::optional<ReceivedDeck> deck =
@@ -53,8 +51,15 @@ void RefuseHostCards(const QString& text) { NetEndConnection(inet.NetSockIndex, 
 void SendStalemateRecovery() { sendToEveryPeer(QStringLiteral("OK")); }
 
 int AwaitStalemateDecision() {
-    NetWaitUntil([] { return inet.NetState == nsOkay || inet.NetState == nsGameStart; }, {nsSeatList});
-    if (inet.NetState == nsOkay) return 1;
+    // The host's "OK" may repeat the "OK" it sent last (a turn ended just
+    // before): dropped as a repeat, it still sets the state, which the
+    // stalemate had set to "WT".
+    const auto reshuffles = [] { return NetLineKept(nsOkay) || inet.NetState == nsOkay; };
+    NetWaitUntil([&] { return reshuffles() || inet.NetState == nsGameStart; }, {nsSeatList});
+    if (reshuffles()) {
+        NetTakeLine(nsOkay);
+        return 1;
+    }
     if (inet.NetState == nsGameStart) return 0;
     return -1;
 }

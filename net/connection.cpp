@@ -8,6 +8,7 @@
 #include "engine/menu_hint.h"
 #include "engine/rules.h"
 #include "engine/state.h"
+#include "net/answer_rounds.h"
 #include "net/chat_lines.h"
 #include "net/dispatcher.h"
 #include "net/frm_chat.h"
@@ -94,7 +95,8 @@ void connectionFailed() {
 
 void SetupInternet() {
     if (inet.NetPeers != 0) {
-        endInternetGame();
+        // A player the host has waited on too long is let go alone.
+        if (!NetEndOverdueConnection()) endInternetGame();
         return;
     }
     FrmGrisk& f = frmGrisk();
@@ -383,6 +385,7 @@ void NetCleanUp() {
     inet.IsHost = 0;
     inet.PartialPending = false;
     inet.MoveSender = -1;
+    NetForgetLines();
     inet.HelloBusy = false;
     inet.PendingHello = 0;
     inet.NetSetupDone = 1;

@@ -9,6 +9,7 @@
 #include "engine/program_sound.h"
 #include "engine/rules.h"
 #include "engine/state.h"
+#include "net/answer_rounds.h"
 #include "net/connection.h"
 #include "net/frm_chat.h"
 #include "net/internet_setup.h"
@@ -27,8 +28,6 @@ namespace grisk {
 
 namespace {
 
-// The connections whose answer the running round has counted.
-std::array<bool, 5> answered{};
 // A connection being ended for a bad line: its own box has been shown.
 bool quietGone = false;
 // Connections of the next seat that have answered the "OK" ending the turn
@@ -45,15 +44,6 @@ bool oldProtocol(const QString& version) { return PeerVersionAtMost(version, "74
 
 void enableChatSend() {
     if (FrmChatExists() && !frmChat().Command1.Enabled()) frmChat().Command1.setEnabled(true);
-}
-
-// An answer counts once per connection in a round; a round begins when
-// its sender sets NetAnswers to 1.
-void countAnswer(int slot) {
-    if (inet.NetAnswers <= 1) answered.fill(false);
-    if (slot < 0 || slot > kMaxSockets || answered[static_cast<std::size_t>(slot)]) return;
-    answered[static_cast<std::size_t>(slot)] = true;
-    inet.NetAnswers = std::min(inet.NetAnswers + 1, eng.NumPlayers);
 }
 
 // The host seat played at the other end of connection slot; 0 for none.
@@ -74,13 +64,6 @@ bool moveInTurn(int slot) {
     if (seat == 0) return false;
     if (seat == eng.Pturn) return true;
     return seat == nextSeat() && turnHandedOver[static_cast<std::size_t>(slot)];
-}
-
-void countMoveAnswer(int slot) {
-    if (!isHost() || eng.NumPlayers < 3)
-        inet.NetAnswers = eng.NumPlayers;
-    else
-        countAnswer(slot);
 }
 
 // The player and centre counts of the table; the table is laid out again
@@ -253,23 +236,16 @@ bool hostTakes(int slot, int kind, const QString& line) {
     case nsHello: return hostHello(slot, line);
     case nsName: return hostName(slot, line);
     case nsGameStart:
-        countAnswer(slot);
         f.Label9(0).setCaption(QString());
         inet.MoveArrived = true;
         break;
-    case nsDeck: countAnswer(slot); break;
-    case nsRecover:
-        countAnswer(slot);
-        inet.MoveArrived = true;
-        break;
+    case nsRecover: inet.MoveArrived = true; break;
     case nsTurn:
-        countAnswer(slot);
         f.Label9(0).setCaption(QStringLiteral(" "));
         enableChatSend();
         break;
     case nsSeatList:
         inet.LastKind(slot) = 0;
-        countAnswer(slot);
         inet.MoveArrived = true;
         return false;
     case nsGone: NetPeerGone(slot); return false;
@@ -285,6 +261,7 @@ void hostPeerGone(int slot) {
         return;
     }
     CloseSocket(slot);
+    NetForgetAnswers(slot);
     NetSlot& s = inet.NetSlots(slot);
     s.SocketIndex = 0;
     s.Status = 0;
@@ -296,7 +273,8 @@ void hostPeerGone(int slot) {
     s.SlotName.clear();
     s.Reserved.clear();
     s.Seat = 0;
-    if (!quietGone) AskSaveEndedNetGame();
+    // A player dropped for what it sent leaves the game as one who quits.
+    AskSaveEndedNetGame();
     inet.NetState = nsEndGame;
     inet.LastKind(slot) = nsEndGame;
     inet.NetAnswers = eng.NumPlayers;
@@ -422,7 +400,10 @@ void clientTakes(const QString& line, int kind) {
         }
         f.Label9(0).setCaption(QString());
         break;
-    case nsDeck: inet.NetPayload = inet.NetText; break;
+    case nsDeck:
+        inet.NetPayload = inet.NetText;
+        NetKeepLine(nsDeck);
+        break;
     case nsTurn:
         if (inet.MsgNumber != 0 && inet.MsgNumber <= eng.NumPlayers) {
             eng.Pturn = inet.MsgNumber;
@@ -434,7 +415,9 @@ void clientTakes(const QString& line, int kind) {
         f.Label9(0).setCaption(QStringLiteral(" "));
         enableChatSend();
         inet.NetAnswers = eng.NumPlayers;
+        NetKeepLine(nsTurn);
         break;
+    case nsResume: NetKeepLine(nsResume); break;
     case nsRecover:
         inet.NetPayload = inet.NetText;
         GetRecover();
@@ -462,10 +445,9 @@ void clientHostGone() {
     FrmGrisk& f = frmGrisk();
     CloseMainSocket();
     f.Label9(1).setCaption(QStringLiteral("Dealer has terminated game."));
-    if (!quietGone) {
+    if (!quietGone)
         vb::MsgBox(QStringLiteral("Dealer has terminated game."), vb::vbCritical, QStringLiteral("Quenmoor"));
-        AskSaveEndedNetGame();
-    }
+    AskSaveEndedNetGame();
     NetCleanUp();
     inet.MoveArrived = true;
     inet.NetState = nsIdle;
@@ -493,27 +475,12 @@ QString outOfOrder(int slot, int kind, const QString& line) {
 void NetNewConnection(int slot) {
     if (slot < 0 || slot > kMaxSockets) return;
     inet.HelloStage(slot) = 1;
-    answered[static_cast<std::size_t>(slot)] = false;
+    NetForgetAnswers(slot);
     inet.LastKind(slot) = 0;
     inet.PartialText(slot).clear();
 }
 
 void NetTurnEnding() { turnEndingSeat = eng.Pturn; }
-
-void NetBeginAnswerRound() {
-    inet.NetAnswers = 1;
-    answered.fill(false);
-}
-
-bool NetEveryPeerAnswered() {
-    if (inet.NetPeers == 0) return false;
-    for (int k = 1; k <= std::min(inet.NetSlotCount, 3); ++k) {
-        const NetSlot& s = inet.NetSlots(k);
-        if (s.Status != 0 && (!validSlot(s.SocketIndex) || !answered[static_cast<std::size_t>(s.SocketIndex)]))
-            return false;
-    }
-    return true;
-}
 
 void NetHandshakeDone(int slot) {
     if (slot >= 0 && slot <= kMaxSockets) inet.HelloStage(slot) = 0;
@@ -542,9 +509,12 @@ void NetProcessMessage(int slot, const QString& line) {
     if (slot == inet.LastSlot && kind == inet.LastKind(slot) && !seatListHere && kind != nsGone) return;
     inet.LastSlot = slot;
 
-    // A new game, a saved game or new seats: no move of the game before is
-    // left to replay.
-    if (kind == nsGameStart || kind == nsEndGame || kind == nsRecover || kind == nsSeatList) inet.MoveSender = -1;
+    // A new game, a saved game or new seats: no move or line of the game
+    // before is left to take.
+    if (kind == nsGameStart || kind == nsEndGame || kind == nsRecover || kind == nsSeatList) {
+        inet.MoveSender = -1;
+        NetForgetLines();
+    }
     if (isHost() && validSlot(slot)) {
         const bool move = kind == nsPlayCard && !IsBareNetLine(line);
         if (move && !moveInTurn(slot)) {
@@ -562,17 +532,19 @@ void NetProcessMessage(int slot, const QString& line) {
                 turnHandedOver[static_cast<std::size_t>(slot)] = true;
         }
     }
-    if (kind == nsPlayCard || kind == nsWait || kind == nsOkay) {
-        countMoveAnswer(slot);
-        // A move (the bare code is an answer) waits for the remote turn that
-        // replays it.
-        if (kind == nsPlayCard && !IsBareNetLine(line)) {
-            inet.MoveFrom = inet.MsgNumber;
-            inet.MoveTo = inet.NetText.toInt();
-            inet.MoveSender = slot;
-        }
-        if (kind == nsPlayCard) inet.MoveArrived = true;
+    const bool answer = NetTakeAnswer(slot, kind, line);
+    // A move (the bare code is an answer) waits for the remote turn that
+    // replays it.
+    if (kind == nsPlayCard && !IsBareNetLine(line)) {
+        inet.MoveFrom = inet.MsgNumber;
+        inet.MoveTo = inet.NetText.toInt();
+        inet.MoveSender = slot;
     }
+    if (kind == nsPlayCard) inet.MoveArrived = true;
+    // A "WT" or "OK" that answers nothing is the mover's own: a host takes
+    // it only from the connection of the player on turn.
+    const bool fromMover = !isHost() || (eng.Pturn != 0 && seatOfSlot(slot) == eng.Pturn);
+    if ((kind == nsWait || kind == nsOkay) && !answer && fromMover) NetKeepLine(kind);
     bool bookkeeping = true;
     if (isHost())
         bookkeeping = hostTakes(slot, kind, line);
@@ -604,11 +576,13 @@ void NetEndConnection(int slot, const QString& text, const QString& title) {
     if (inet.PartialText.inRange({slot})) inet.PartialText(slot).clear();
     CloseSocket(slot);
     vb::MsgBox(text, vb::vbExclamation, title);
-    const bool wasQuiet = quietGone;
-    quietGone = true;
+    struct Quiet {
+        bool was = quietGone;
+        Quiet() { quietGone = true; }
+        ~Quiet() { quietGone = was; }
+    } quiet;
     inet.NetState = nsGone;
     NetPeerGone(slot);
-    quietGone = wasQuiet;
     frmGrisk().cmdDeal.setVisible(true);
 }
 
@@ -620,6 +594,27 @@ void NetDropPeer(int slot, const QString& what) {
 }
 
 QString NetPeerName(int slot) { return peerName(slot); }
+
+void NetUnanticipatedError(int slot, int number, const QString& description) {
+    QString text = "Unanticipated error in GetNetCode:\r\nError " + vb::Str(number) + "\r\n" + description;
+    if (slot < 0 || inet.NetPeers == 0 || !validSlot(slot)) {
+        vb::MsgBox(text, vb::vbExclamation, QStringLiteral("Quenmoor"));
+        return;
+    }
+    const QString name = peerName(slot);
+    NetEndConnection(slot, text + "\r\nThe connection to " + name + " has been closed.", QStringLiteral("Quenmoor"));
+}
+
+void NetEndConnectionHere(int slot) {
+    if (inet.NetPeers == 0) return;
+    QString goodbye = QStringLiteral("GO");
+    int to = slot;
+    NetSendToSlot(goodbye, to);
+    if (inet.PartialText.inRange({slot})) inet.PartialText(slot).clear();
+    CloseSocket(slot);
+    inet.NetState = nsGone;
+    NetPeerGone(slot);
+}
 
 void NetSetTableCounts(int players, int centres) { setTableCounts(players, centres); }
 

@@ -25,10 +25,10 @@ void NetHandshakeDone(int slot);
 // answer lets its move come before the turn has passed here.
 void NetTurnEnding();
 
-// A host's round of answers begins: no connection has answered yet.
-void NetBeginAnswerRound();
-// On a host: every connected player has answered in the running round.
-bool NetEveryPeerAnswered();
+// The name of the player at the other end of connection slot, for the
+// player here ("The host" or "A player joining this game" before names
+// are known).
+QString NetPeerName(int slot);
 
 // Connection slot has gone (its "GO", or found closed): on the host that
 // player leaves the game (the others play on, or the host returns to a
@@ -38,8 +38,15 @@ void NetPeerGone(int slot);
 // wrong, and the connection is handled as that peer leaving. Other
 // connections, the table, the profile and the files are kept.
 void NetDropPeer(int slot, const QString& what);
-// Ends connection slot whose program has owed an answer for too long.
+// Ends connection slot that has not finished its handshake in time.
 void NetDropSilentPeer(int slot);
+// A run-time error while a line of connection slot was taken (or, slot -1,
+// while a connection was offered): the player is told, and that connection
+// is ended as for a bad line. The game and the other connections go on.
+void NetUnanticipatedError(int slot, int number, const QString& description);
+// This machine's player ends connection slot: the peer hears "GO", and the
+// connection is handled as that peer leaving.
+void NetEndConnectionHere(int slot);
 // The same with the box's own text and title (the dealer's cards that
 // cannot be played).
 void NetEndConnection(int slot, const QString& text, const QString& title);

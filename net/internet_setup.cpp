@@ -4,6 +4,7 @@
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
+#include "net/answer_rounds.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"
 #include "net/receive.h"
@@ -28,11 +29,12 @@ void NetStartNewGame() {
         Pause(0.01);
     }
     LoadOpponentAvatars();
+    NetBeginAnswerRound(nsSeatList);
     NetSendSeatList();
     ShowOpponentNames();
     ShowHostRules();
     for (int c = 1; c <= eng.NumCenters; ++c) f.PicCenter(c).setVisible(true);
-    NetWaitUntil([] { return inet.NetState == nsSeatList && inet.NetAnswers >= eng.NumPlayers; });
+    NetAwaitAnswers();
 }
 
 }  // namespace grisk

@@ -63,7 +63,6 @@ void NetDataArrival(int index) {
 
 void NetReceiveText(int index, const QString& text) {
     if (!live(index)) return;
-    NoteReplySettled(index);
     inet.PartialText(index) += text;
     inet.DataArrived = true;
     inet.ArrivalSlot = index;
@@ -89,10 +88,6 @@ void NetConnectionLost(int index) {
 }
 
 void NetWaitForData(int) {
-    if (inet.IsHost == 1 && eng.NumPlayers >= 3 && eng.Pturn == 1 && inet.NetAnswers < eng.NumPlayers) {
-        NetWaitAllPlayers();
-        return;
-    }
     const uint64_t seen = linesTaken;
     while (!eng.Quitting) {
         if (inet.NetPeers == 0) {
@@ -104,16 +99,6 @@ void NetWaitForData(int) {
         if (linesTaken != seen || inet.NetPeers == 0) continue;
         waits::WaitEvents(kWaitSliceMs);
     }
-}
-
-void NetWaitAllPlayers() {
-    while (inet.NetPeers != 0 && !eng.Quitting) {
-        if (inet.NetAnswers >= eng.NumPlayers) return;
-        if (inet.NetState == nsGone || inet.NetState == nsEndGame) return;
-        CheckNetDeadlines();
-        waits::WaitEvents(kWaitSliceMs);
-    }
-    if (inet.NetPeers == 0) inet.NetState = nsGone;
 }
 
 void NetWaitForOpponent(const std::function<bool()>& alsoEnd) {

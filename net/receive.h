@@ -21,11 +21,9 @@ void NetConnectionLost(int index);
 
 // Waits, letting events through and sleeping between them, until a line
 // arrives, a peer is lost (NetState 6), the game ends (15), no peers are
-// left or the program is closing. On a host of three or four whose human is
-// to move it waits for every answer instead (NetWaitAllPlayers).
+// left or the program is closing. The answers of a round are awaited with
+// NetAwaitAnswers (net/answer_rounds.h).
 void NetWaitForData(int slot);
-// Sleeps until NetAnswers reaches NumPlayers or no peers are left.
-void NetWaitAllPlayers();
 // The set-up's wait: sleeps until MoveArrived is set (a first answer or
 // move line, or the connection ended), or alsoEnd() holds, showing
 // "WAITING for Opponent".

@@ -12,6 +12,7 @@
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
+#include "net/answer_rounds.h"
 #include "net/chat_lines.h"
 #include "net/dispatcher.h"
 #include "net/internet_setup.h"
@@ -608,7 +609,7 @@ void SendRecover() {
         // player who leaves meanwhile ends the game for all (the others are
         // told, the table is cleared): the position is gone and not sent.
         const int peers = inet.NetPeers;
-        NetBeginAnswerRound();
+        NetBeginAnswerRound(nsSeatList);
         NetSendSeatList();
         if (!awaitEveryPeer() || inet.NetPeers < peers) return abandonTransfer();
         AppendRecoverGame();
@@ -619,7 +620,7 @@ void SendRecover() {
         return;
     }
 
-    NetBeginAnswerRound();
+    NetBeginAnswerRound(nsRecover);
     QString line = QStringLiteral("RC ") + inet.NetPayload;
     int all = 0;
     NetSendToOthers(line, all);

@@ -7,6 +7,7 @@
 #include "engine/player_move.h"
 #include "engine/rules.h"
 #include "engine/state.h"
+#include "net/answer_rounds.h"
 #include "net/dispatcher.h"
 #include "net/move_lines.h"
 #include "net/protocol.h"
@@ -49,10 +50,7 @@ private:
 bool leaveTurn() { return RemoteTurnLeft(); }
 
 // Waits for the mover's next line of kind; false when the turn is left.
-bool awaitLine(int kind) {
-    NetWaitUntil([kind] { return inet.NetState == kind || leaveTurn(); }, {nsGameStart, nsSeatList});
-    return !leaveTurn() && inet.NetState == kind;
-}
+bool awaitLine(int kind) { return NetAwaitLine(kind, leaveTurn, {nsGameStart, nsSeatList}); }
 
 // Waits for the mover's next move; false when the turn is left or has
 // become the human's.
@@ -151,12 +149,10 @@ bool RemoteTurnLeft() {
 bool RelayAndAnswerMove(const QString& relayLine) {
     int mover = eng.OppLevel;
     if (inet.IsHost == 1 && eng.NumPlayers >= 3) {
-        inet.NetAnswers = 1;
+        NetBeginAnswerRound(NetLineKind(relayLine), mover);
         QString relay = relayLine;
         NetSendToOthers(relay, mover);
-        if (!NetWaitUntil([] { return inet.NetAnswers >= eng.NumPlayers - 1; }, {nsGameStart, nsSeatList}))
-            return false;
-        if (leaveTurn()) return false;
+        if (!NetAwaitAnswers({nsGameStart, nsSeatList}) || leaveTurn()) return false;
     }
     QString answer = relayLine.left(2);
     NetSendToSlot(answer, mover);

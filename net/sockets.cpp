@@ -6,19 +6,20 @@
 
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
+#include "net/answer_rounds.h"
 #include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"
 #include "net/receive.h"
 #include "net/state.h"
 #include "platform/eventwait.h"
+#include "platform/vberror.h"
 #include "platform/winsock.h"
 
 namespace grisk {
 
 namespace {
-// What a peer's program owes within these limits (seconds).
-constexpr double kReplyLimit = 120;
+// A connection attempt is given up after this many seconds.
 constexpr double kConnectLimit = 30;
 
 std::array<std::unique_ptr<vb::Winsock>, kMaxSockets + 1>& sockets() {
@@ -26,21 +27,18 @@ std::array<std::unique_ptr<vb::Winsock>, kMaxSockets + 1>& sockets() {
     return s;
 }
 
-// Per element, since when an answer is owed (-1: none); and since when
-// element 0 is connecting.
+// Per element, since when its handshake waits for the other program (-1:
+// none); and since when element 0 is connecting.
 std::array<double, kMaxSockets + 1> owedSince{-1, -1, -1, -1, -1};
 double connectSince = -1;
 
-double secondsSince(double start) {
-    return std::fmod(waits::SecondsSinceMidnight() - start + 86400.0, 86400.0);
-}
+double secondsBetween(double start, double now) { return std::fmod(now - start + 86400.0, 86400.0); }
 
-// The lines the other program answers by itself.
+// The handshake lines the other program answers by itself.
 bool owesAnswer(const QString& message) {
     const int kind = NetLineKind(message);
     if (IsBareNetLine(message)) return false;
-    return kind == nsHello || kind == nsDeck || kind == nsTurn || kind == nsSeatList || kind == nsPlayCard ||
-           (kind == nsName && inet.IsHost == 1);
+    return kind == nsHello || (kind == nsName && inet.IsHost == 1);
 }
 
 void noteSent(int index, const QString& message) {
@@ -49,15 +47,33 @@ void noteSent(int index, const QString& message) {
 }
 
 bool validIndex(int index) { return index >= 0 && index <= kMaxSockets; }
+
+// A socket event runs under an error guard as every other event handler
+// does: a run-time error under it ends the connection it came on (not the
+// listener), never the program.
+template <class F>
+void guardedEvent(int index, bool endsConnection, F&& handler) {
+    try {
+        handler();
+    } catch (const vb::Error& e) {
+        NetUnanticipatedError(endsConnection ? index : -1, e.number(), QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        NetUnanticipatedError(endsConnection ? index : -1, vb::ErrInvalidCall, QString::fromStdString(e.what()));
+    }
+}
 }  // namespace
 
 vb::Winsock& Winsock1(int index) {
     auto& s = sockets().at(static_cast<std::size_t>(index));
     if (!s) {
         s = vb::NewWinsock();
-        s->onDataArrival = [index](int) { NetDataArrival(index); };
-        s->onConnectionRequest = [index](int requestID) { Winsock1_ConnectionRequest(index, requestID); };
-        s->onError = [index](int number, const QString& description) { Winsock1_Error(index, number, description); };
+        s->onDataArrival = [index](int) { guardedEvent(index, true, [index] { NetDataArrival(index); }); };
+        s->onConnectionRequest = [index](int requestID) {
+            guardedEvent(index, false, [index, requestID] { Winsock1_ConnectionRequest(index, requestID); });
+        };
+        s->onError = [index](int number, const QString& description) {
+            guardedEvent(index, true, [index, number, description] { Winsock1_Error(index, number, description); });
+        };
     }
     return *s;
 }
@@ -146,29 +162,28 @@ void NetSendSeatList() {
     }
 }
 
-void NoteReplySettled(int index) {
-    if (validIndex(index)) owedSince[static_cast<std::size_t>(index)] = -1;
-}
-
 void NoteConnectStarted() { connectSince = waits::SecondsSinceMidnight(); }
 
 void CheckNetDeadlines() {
+    const double now = waits::SecondsSinceMidnight();
     if (connectSince >= 0 && inet.IsHost == 0 && sockets()[0] &&
-        sockets()[0]->State() == vb::Winsock::sckConnecting && secondsSince(connectSince) >= kConnectLimit) {
+        sockets()[0]->State() == vb::Winsock::sckConnecting && secondsBetween(connectSince, now) >= kConnectLimit) {
         connectSince = -1;
         CloseSocket(0);
         Winsock1_Error(0, vb::Winsock::sckTimedOut, vb::ErrorDescription(vb::Winsock::sckTimedOut));
         return;
     }
     for (int i = 0; i <= kMaxSockets; ++i) {
-        const double since = owedSince[static_cast<std::size_t>(i)];
-        if (since < 0 || secondsSince(since) < kReplyLimit) continue;
-        owedSince[static_cast<std::size_t>(i)] = -1;
+        double& since = owedSince[static_cast<std::size_t>(i)];
+        if (inet.HelloStage(i) == 0) since = -1;  // greeted: a player now, never dropped for being slow
+        if (since < 0 || secondsBetween(since, now) < NetAnswerLimit()) continue;
+        since = -1;
         if (SocketConnected(i)) {
             NetDropSilentPeer(i);
             return;  // the waits look again
         }
     }
+    NetCheckOverdueAnswers(now);
 }
 
 void CloseSocket(int index) {

@@ -41,13 +41,11 @@ void NetSendHello(int slot);
 // The host's seat list to every seated peer; NetAnswers starts at 1.
 void NetSendSeatList();
 
-// A line sent that the other program answers by itself (a hello, the
-// host's name, a deck, a first player, a seat list, a move) is owed an
-// answer: a connection that gives none for two minutes is ended. Any line
-// from the connection settles it.
-void NoteReplySettled(int index);
-// Ends the connections that owe an answer for too long, and a connection
-// attempt that is not done in 30 seconds (error 10060). Run by the waits.
+// A connection whose handshake (hello and names) is not done within the
+// answer limit of its hello is ended, and so is a connection attempt that is
+// not done in 30 seconds (error 10060). In a game nobody is dropped for being
+// slow: a round that waits past the limit names whom it waits for
+// (net/answer_rounds.h). Run by the waits.
 void CheckNetDeadlines();
 // The connection attempt of element 0 began now.
 void NoteConnectStarted();

@@ -7,6 +7,7 @@
 #include "engine/piles.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
+#include "net/answer_rounds.h"
 #include "net/move_lines.h"
 #include "net/protocol.h"
 #include "net/receive.h"
@@ -68,8 +69,7 @@ void showDiscard(vb::ControlArray& owner, int s) {
 // a new seat list or replaced by a saved game meanwhile: the turn then does
 // not pass here.
 bool takeTurnOver() {
-    NetWaitUntil([] { return inet.NetState == nsOkay || RemoteTurnLeft(); }, {nsGameStart, nsSeatList});
-    if (inet.NetState != nsOkay || RemoteTurnLeft()) return false;
+    if (!NetAwaitLine(nsOkay, RemoteTurnLeft, {nsGameStart, nsSeatList})) return false;
     return RelayAndAnswerMove(QString::fromLatin1(kOkayLine));
 }
 

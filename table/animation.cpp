@@ -152,7 +152,7 @@ void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray&
         flying.setGeometryTw(screen::PixelsToTwips(place.x()), screen::PixelsToTwips(place.y()),
                              flying.widthTw(), flying.heightTw());
         ++step;
-        if (!eng.Quitting && elapsedMs() < step * stepMs) waits::WaitFrame();
+        if (!eng.Quitting && stepMs > 0 && elapsedMs() < step * stepMs) waits::WaitFrame();
     }
 
     Pause(0.001);

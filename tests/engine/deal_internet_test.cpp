@@ -58,8 +58,7 @@ protected:
     // player presses Deal.
     void hostStartsAndPlayerDeals() {
         peer.send("GS");
-        for (int spin = 0; spin < 500 && !f().cmdDeal.Visible(); ++spin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        grisk_test::RunEventsUntil([this] { return f().cmdDeal.Visible(); });
         ASSERT_TRUE(f().cmdDeal.Visible()) << "a new game from the host shows the Deal button";
         vb::msgbox_script::clearShown();
         f().Click(f().cmdDeal);

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "net/state.h"
 #include "platform/eventwait.h"
 #include "platform/winsock.h"
+#include "support/test_support.h"
 
 namespace grisk_test {
 
@@ -42,12 +44,10 @@ public:
         grisk::Winsock1(index).RemoteHost = "127.0.0.1";
         grisk::Winsock1(index).RemotePort = server_.serverPort();
         grisk::Winsock1(index).Connect();
-        ASSERT_TRUE(server_.waitForNewConnection(5000));
+        ASSERT_TRUE(RunEventsUntil([this] { return server_.hasPendingConnections(); }));
         sock_ = server_.nextPendingConnection();
         QObject::connect(sock_, &QTcpSocket::readyRead, sock_, [this] { take(); });
-        for (int spin = 0; spin < 500 && !grisk::SocketConnected(index); ++spin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(grisk::SocketConnected(index));
+        ASSERT_TRUE(RunEventsUntil([index] { return grisk::SocketConnected(index); }));
     }
     void send(const QString& line) {
         sock_->write((line + "\n").toLatin1());
@@ -56,15 +56,24 @@ public:
     void hangUp() { sock_->disconnectFromHost(); }
     // Waits for this machine to close the connection.
     bool closedByThem() {
-        for (int spin = 0; spin < 500 && sock_ && sock_->state() == QAbstractSocket::ConnectedState; ++spin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return !sock_ || sock_->state() != QAbstractSocket::ConnectedState;
+        return RunEventsUntil([this] { return !sock_ || sock_->state() != QAbstractSocket::ConnectedState; });
     }
-    // The codes of the lines received, once n have arrived (or after a while).
+    // The codes of the lines received, once n have arrived (or after a great
+    // many rounds of events).
     QStringList codes(int n) {
-        for (int spin = 0; spin < 500 && lines.size() < n; ++spin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        RunEventsUntil([this, n] { return lines.size() >= n; });
         return codes();
+    }
+    // Takes at once what this machine has already written to the
+    // connection (loopback delivers a write at once); no time passes.
+    void takeWhatCame() {
+        if (sock_ && sock_->waitForReadyRead(0)) take();
+    }
+    // The connection stands after what this machine has done so far (a
+    // close it made has already come, as its lines have).
+    bool stillConnected() {
+        takeWhatCame();
+        return sock_ && sock_->state() == QAbstractSocket::ConnectedState;
     }
     QStringList codes() const {
         QStringList out;
@@ -134,14 +143,56 @@ private:
     int played_ = 0;
 };
 
-// A wait that never ends fails the test instead of hanging it: after 20 s
-// the program is told to close, which ends every wait.
-inline void FailWaitsThatNeverEnd(QObject& owner, const char* what) {
-    QTimer::singleShot(20000, &owner, [what] {
-        ADD_FAILURE() << what << " waited too long";
-        grisk::eng.Quitting = true;
-        waits::WakeAll();
+// Runs action from the event loop (inside the program's waits too) once
+// when() holds; it looks every millisecond while owner lives.
+inline void WhenTrue(QObject& owner, std::function<bool()> when, std::function<void()> action) {
+    auto* t = new QTimer(&owner);
+    QObject::connect(t, &QTimer::timeout, t, [t, when = std::move(when), action = std::move(action)] {
+        if (!when()) return;
+        t->stop();
+        action();
+    });
+    t->start(1);
+}
+
+// The test clock of FailWaitsThatNeverEnd: what it reads now, and the
+// looks at it in a row that found the game where the look before left it.
+struct HangWatch {
+    const char* what = "";
+    double now = 0;
+    int stillLooks = 0;
+    std::array<int, 8> last{};
+};
+inline HangWatch& CurrentHangWatch() {
+    static HangWatch watch;
+    return watch;
+}
+
+// A wait that never ends fails the test instead of hanging it. The waits of
+// the Internet game look at the clock at each of their sleeps; on the test
+// clock installed here each look moves time on by a quarter of a second.
+// When a great many looks in a row find nothing changed (no line taken, no
+// answer, no move), the program is told to close, which ends every wait.
+// No real time is measured. AdvanceTestClock moves the clock on further.
+inline void FailWaitsThatNeverEnd(QObject&, const char* what) {
+    constexpr int kStillLooks = 80;
+    constexpr double kLookSeconds = 0.25;
+    CurrentHangWatch() = HangWatch{what};
+    waits::SetClockForTests([] {
+        HangWatch& w = CurrentHangWatch();
+        const std::array<int, 8> now{grisk::inet.NetState, grisk::inet.NetAnswers, grisk::inet.MoveSender,
+                                     grisk::inet.NetPeers,  grisk::eng.Pturn,       grisk::eng.StockCount,
+                                     grisk::eng.HandCount,  grisk::eng.UsedCount};
+        w.stillLooks = now == w.last ? w.stillLooks + 1 : 0;
+        w.last = now;
+        if (w.stillLooks == kStillLooks) {
+            ADD_FAILURE() << w.what << " waited without end";
+            grisk::eng.Quitting = true;
+            waits::WakeAll();
+        }
+        return w.now += kLookSeconds;
     });
 }
+inline void AdvanceTestClock(double seconds) { CurrentHangWatch().now += seconds; }
 
 }  // namespace grisk_test

@@ -15,6 +15,7 @@
 #include "net/state.h"
 #include "platform/eventwait.h"
 #include "platform/vb.h"
+#include "fake_peer.h"
 #include "started_table.h"
 
 namespace {
@@ -122,6 +123,7 @@ protected:
         setUsed(used_);
         setStock({});
     }
+    QObject guard_;
     void expectUntouched() {
         EXPECT_EQ(eng.StockCount, 0);
         EXPECT_EQ(eng.UsedCount, 24);
@@ -179,22 +181,48 @@ TEST_F(RemoteReshuffleTest, TheHostsStockIsTakenWhenItArrives) {
 }
 
 // A damaged stock is refused as a damaged deal is: the host's connection is
-// closed, so that it does not wait for an answer, and the player is told.
+// closed, so that it does not wait for an answer, and the player is told;
+// the game as it stood before the reshuffle may be saved.
 TEST_F(RemoteReshuffleTest, AStockOfTheWrongSizeIsRefusedAndTheHostLetGo) {
     duringTheMove([] { grisk::NetReceiveText(0, "DK  1# 2# 3#\n"); });
-    vb::msgbox_script::pushAnswer(vb::vbOK);
+    std::vector<int> usedWhenOffered;
+    vb::msgbox_script::setAnswerRule([&](const vb::ShownBox& b) {
+        if (b.title != "Save Game") return 0;
+        for (int i = 1; i <= eng.UsedCount; ++i) usedWhenOffered.push_back(eng.Used(0, i));
+        return int(vb::vbNo);
+    });
     grisk::RESHUFFLE();
-    EXPECT_EQ(eng.StockCount, 0);
-    EXPECT_EQ(eng.UsedCount, 24);
-    for (int i = 1; i <= 24; ++i) EXPECT_EQ(eng.Used(0, i), used_[i - 1]) << i;
+    EXPECT_EQ(usedWhenOffered, used_) << "the save offered holds the used pile as it was";
     EXPECT_TRUE(f().PicCenter(0).Visible());
-    ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 2u);
     EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Dealer Error");
     EXPECT_EQ(vb::msgbox_script::shown()[0].prompt,
               "Oops! Sorry, I dropped the cards and can't redeal. Please start a new game.");
+    EXPECT_EQ(vb::msgbox_script::shown()[1].prompt, "This game has ended. Would you like to save this game?");
     EXPECT_EQ(inet.NetPeers, 0);
     EXPECT_TRUE(f().cmdDeal.Visible());
 }
+
+class EarlyStockTest : public RemoteReshuffleTest, public ::testing::WithParamInterface<const char*> {};
+
+// The host's new stock comes before this machine reshuffles (it was still
+// finishing the move before), alone or with the host's next line behind
+// it in the same read: it is kept, and taken when the reshuffle comes.
+TEST_P(EarlyStockTest, IsKeptUntilTheReshuffleTakesIt) {
+    grisk_test::FailWaitsThatNeverEnd(guard_, "the reshuffle");
+    QString payload;
+    for (int i = 24; i >= 1; --i) payload += vb::Str(used_[i - 1]) + "#";
+    grisk::NetReceiveText(0, "DK " + payload + "\n" + GetParam());
+    grisk::RESHUFFLE();
+    EXPECT_TRUE(vb::msgbox_script::shown().empty());
+    ASSERT_EQ(eng.StockCount, 24);
+    EXPECT_EQ(eng.UsedCount, 0);
+    for (int i = 1; i <= 24; ++i) EXPECT_EQ(eng.Deck(0, i), (used_[24 - i] - 1) % 52 + 1) << i;
+    EXPECT_EQ(inet.NetPeers, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Behind, EarlyStockTest, ::testing::Values("", "PC  2# 1\n"),
+                         [](const auto& info) { return std::string(*info.param ? "AMove" : "Nothing"); });
 
 TEST_F(RemoteReshuffleTest, TheHostShufflesAndSendsItsNewStock) {
     inet.IsHost = 1;

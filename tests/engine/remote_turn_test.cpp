@@ -10,160 +10,18 @@
 #include <memory>
 #include <vector>
 
-#include "engine/deal.h"
-#include "engine/frm_grisk.h"
-#include "engine/player_record.h"
-#include "engine/state.h"
-#include "engine/turn_cycle.h"
-#include "fake_peer.h"
-#include "net/connection.h"
-#include "net/sockets.h"
-#include "net/state.h"
-#include "platform/eventwait.h"
 #include "platform/msgbox.h"
-#include "play_fixture.h"
+#include "remote_players.h"
 
 using namespace grisk;
 using grisk_test::Card;
 
 namespace {
 
-// One player at another machine: it plays its script line by line, each
-// line once the answer to the one before has come, and answers every line
-// the host relays from the other players with its bare code. It begins its
-// script at once, or after it has answered `oksBefore` relayed "OK" lines
-// (the turns of the seats before it).
-struct RemotePlayer {
-    grisk_test::FakePeer peer;
-    QStringList script;
-    int oksBefore = 0;
-    int sent = 0;
-    bool answerDue = false;
-
-    void wire() {
-        peer.onLine = [this](const QString& line) {
-            if (answerDue) {
-                answerDue = false;
-                sendNext();
-                return;
-            }
-            if (onRelay) onRelay(line);
-            peer.send(line.left(2));
-            if (line == "OK" && --oksBefore == 0) sendNext();
-        };
-        if (oksBefore == 0) sendNext();
-    }
-    void sendNext() {
-        if (sent >= script.size()) return;
-        peer.send(script[sent++]);
-        answerDue = true;
-    }
-    std::function<void(const QString&)> onRelay;
-};
-
-std::vector<int> handOf(int seat) {
-    std::vector<int> out;
-    for (int s = 2; s <= 6; ++s) out.push_back(SeatRecord(seat).Slots(0, s));
-    return out;
-}
-std::vector<int> holdOf(int seat, int p) {
-    std::vector<int> out;
-    for (int d = 1; d <= SeatRecord(seat).HoldTable(p, 1); ++d) out.push_back(SeatRecord(seat).Hold(0, p, d));
-    return out;
-}
-
-class RemoteTurnTest : public grisk_test::PlayTest {
-protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        grisk_test::FailWaitsThatNeverEnd(guard_, "the remote turn");
-    }
-    void TearDown() override {
-        CloseAllSockets();
-        NetCleanUp();
-        PlayTest::TearDown();
-    }
-
-    // Seat 2 to move in the middle of a game of `players`: centre pile 1
-    // stands at 3, pile 2 at 11, the others are empty. Seat 2's pay-off pile
-    // ends in a Four, its hand is 5 Q A 9 K, its hold piles hold 7 | 6 8 |
-    // 5 A | nothing; the stock holds six cards.
-    void seatTwoToMove(int players) {
-        table(players, players == 2 ? 3 : 4);
-        humanToMove();
-        stackCentre(1, 3, 1);
-        stackCentre(2, 11, 1);
-        setSeatSide(2, {Card(2, 2), Card(4, 2)});
-        setSeatHand(2, {Card(5, 2), Card(12, 2), Card(1, 2), Card(9, 2), Card(13, 2)});
-        setSeatHold(2, 1, {Card(7, 3)});
-        setSeatHold(2, 2, {Card(6, 3), Card(8, 3)});
-        setSeatHold(2, 3, {Card(5, 3), Card(1, 3)});
-        setSeatHold(2, 4, {});
-        for (int seat = 3; seat <= players; ++seat) {
-            setSeatHand(seat, {Card(2, seat + 2), Card(3, seat + 2), Card(6, seat + 2), Card(7, seat + 2),
-                               Card(10, seat + 2)});
-            for (int p = 1; p <= 4; ++p) setSeatHold(seat, p, {});
-        }
-        setStock({Card(2, 7), Card(3, 7), Card(5, 7), Card(6, 7), Card(7, 7), Card(8, 7)});
-        eng.RecountHand = 0;
-        eng.TurnIndex = 2;
-        eng.Pturn = 2;
-        eng.HandCount = 5;
-    }
-
-    // This machine hosts the players, one connection each (seat s on
-    // connection s - 1), or joins the test's host.
-    void hostGame(std::vector<RemotePlayer*> players) {
-        inet.NetPeers = static_cast<int>(players.size());
-        inet.IsHost = 1;
-        inet.NetSlotCount = inet.NetPeers;
-        inet.PeerVersion = "96";
-        for (int k = 1; k <= inet.NetPeers; ++k) {
-            inet.NetSlots(k) = NetSlot{SeatRecord(k + 1).Name, k, 7, k, {}};
-            NetHandshakeDone(k);
-            players[static_cast<std::size_t>(k - 1)]->peer.connect(k);
-        }
-    }
-    void joinGame(RemotePlayer& host) {
-        inet.NetPeers = 1;
-        inet.IsHost = 0;
-        inet.NetSockIndex = 0;
-        inet.MySeat = 1;
-        inet.PeerVersion = "96";
-        NetHandshakeDone(0);
-        host.peer.connect(0);
-    }
-    // The two-player game, this machine hosting or joining.
-    void twoPlayerGame(RemotePlayer& mover, bool host) {
-        if (host)
-            hostGame({&mover});
-        else
-            joinGame(mover);
-    }
-
-    // The turn cycle reaches the remote seats.
-    void playRemoteTurns() {
-        ComputerTurn();
-    }
-
-    // Everything of the table that a move changes, the loaded seat's piles
-    // included.
-    static std::vector<int> tableNow() {
-        const auto& e = eng;
-        std::vector<int> v{e.StockCount, e.UsedCount, e.OppSideCount, e.HandCount, e.OppWildSide, e.OppWildHand};
-        for (int c = 1; c <= e.NumCenters; ++c) {
-            v.push_back(e.CenterCount(c));
-            for (int k = 1; k <= 12; ++k) v.push_back(e.CenterPile(0, c, k));
-        }
-        for (int s = 1; s <= 10; ++s) v.push_back(e.OppSlots(0, s));
-        for (int p = 1; p <= 4; ++p) {
-            v.push_back(e.OppHoldTable(p, 1));
-            for (int d = 1; d <= 30; ++d) v.push_back(e.OppHold(0, p, d));
-        }
-        return v;
-    }
-    QObject guard_;
-};
+using grisk_test::RemotePlayer;
+using grisk_test::RemoteTurnTest;
+using grisk_test::handOf;
+using grisk_test::holdOf;
 
 // ---- The turn as the mover plays it ---------------------------------------
 
@@ -322,7 +180,8 @@ TEST_P(LeaveTurnTest, AGoodbyeOrTheGamesEndMidTurnLeavesWithoutAnAnswer) {
     mover.script = {"PC  4# 3", c.line};
     mover.wire();
     playRemoteTurns();
-    mover.peer.codes(2);
+    mover.peer.codes(1);
+    mover.peer.takeWhatCame();
     EXPECT_EQ(mover.peer.lines, (QStringList{"PC"})) << "no wait line answered";
     EXPECT_NE(eng.Pturn, 1) << "the turn did not pass";
 }
@@ -395,7 +254,7 @@ TEST_P(HostQuitsTest, TheRemotePlayerIsOfferedTheSaveWhereverTheTurnStands) {
         playRemoteTurns();
         break;
     }
-    for (int spin = 0; spin < 500 && inet.NetPeers != 0; ++spin) waits::WaitEvents(10);
+    grisk_test::RunEventsUntil([] { return inet.NetPeers == 0; });
     EXPECT_EQ(inet.NetPeers, 0) << "the Internet game is over";
     EXPECT_EQ(boxesSaying("This game has ended. Would you like to save this game?"), 1);
     EXPECT_EQ(boxesSaying("Dealer has terminated game."), 1);
@@ -458,33 +317,93 @@ const std::vector<BadMove>& badMoves() {
     return cases;
 }
 
-class BadMoveTest : public RemoteTurnTest, public ::testing::WithParamInterface<std::tuple<std::size_t, bool>> {};
+// Where the move is refused: on this machine as the remote player of two,
+// or hosting two or three players (the third stays in the game).
+enum class RefusedAt { RemotePlayer, HostOfTwo, HostOfThree };
+std::string refusedAtName(RefusedAt where) {
+    switch (where) {
+    case RefusedAt::RemotePlayer: return "RemotePlayer";
+    case RefusedAt::HostOfTwo: return "Host";
+    default: return "HostOfThree";
+    }
+}
 
+class BadMoveTest : public RemoteTurnTest,
+                    public ::testing::WithParamInterface<std::tuple<std::size_t, RefusedAt>> {};
+
+// The connection of the player who sent it ends; the game is over for all,
+// and the save is offered with the game as it stood before the line.
 TEST_P(BadMoveTest, AMoveThatDoesNotFitTheTableEndsItsConnectionAndChangesNothing) {
     const BadMove& c = badMoves()[std::get<0>(GetParam())];
+    const RefusedAt where = std::get<1>(GetParam());
     SCOPED_TRACE(c.name);
-    RemotePlayer mover;
-    seatTwoToMove(2);
+    RemotePlayer mover, other;
+    seatTwoToMove(where == RefusedAt::HostOfThree ? 3 : 2);
     if (c.position) c.position();
-    twoPlayerGame(mover, std::get<1>(GetParam()));
+    if (where == RefusedAt::HostOfThree)
+        hostGame({&mover, &other});
+    else
+        twoPlayerGame(mover, where == RefusedAt::HostOfTwo);
     ExchangePlayerRecord(SeatRecord(2), false);
     const std::vector<int> before = tableNow();
+    std::vector<int> whenSaveOffered;
+    vb::msgbox_script::setAnswerRule([&](const vb::ShownBox& b) {
+        if (b.title != "Save Game") return 0;
+        whenSaveOffered = tableNow();
+        return int(vb::vbNo);
+    });
     mover.script = {c.line};
     mover.wire();
+    other.wire();
     playRemoteTurns();
     EXPECT_TRUE(mover.peer.closedByThem());
     EXPECT_TRUE(mover.peer.lines.isEmpty()) << "nothing answered or relayed";
-    EXPECT_EQ(tableNow(), before);
-    ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+    EXPECT_EQ(whenSaveOffered, before) << "the game offered for saving is the one before the line";
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 2u);
     EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.contains("sent something this game cannot take"));
-    EXPECT_EQ(inet.NetPeers, 0);
+    EXPECT_EQ(vb::msgbox_script::shown()[1].prompt, "This game has ended. Would you like to save this game?");
+    if (where == RefusedAt::HostOfThree) {
+        EXPECT_EQ(inet.NetPeers, 1);
+        EXPECT_EQ(other.peer.codes(1), (QStringList{"EG"})) << "the other player is told the game has ended";
+        EXPECT_TRUE(other.peer.stillConnected());
+    } else {
+        EXPECT_EQ(inet.NetPeers, 0);
+    }
+}
+
+// The player who keeps the game a dropped player leaves says yes to the
+// offer: the save window opens on that game.
+TEST_F(RemoteTurnTest, TheGameADroppedPlayerLeavesCanBeSaved) {
+    RemotePlayer mover, other;
+    seatTwoToMove(3);
+    hostGame({&mover, &other});
+    vb::msgbox_script::setAnswerRule([](const vb::ShownBox& b) { return b.title == "Save Game" ? int(vb::vbYes) : 0; });
+    int windowOpened = 0;
+    int turnWhenOpened = -1;
+    vb::forms::queueModalAction("frmSave", [&](vb::Form& w) {
+        ++windowOpened;
+        turnWhenOpened = eng.Pturn;
+        w.Unload();
+    });
+    mover.script = {badMoves()[0].line};
+    mover.wire();
+    other.wire();
+    playRemoteTurns();
+    EXPECT_TRUE(mover.peer.closedByThem());
+    EXPECT_EQ(windowOpened, 1);
+    EXPECT_EQ(turnWhenOpened, 2) << "the game as it stood, seat 2 to move";
+    for (const vb::ShownBox& b : vb::msgbox_script::shown())
+        EXPECT_NE(b.prompt, "There's no game to save!");
+    EXPECT_EQ(inet.NetPeers, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, BadMoveTest,
-                         ::testing::Combine(::testing::Range<std::size_t>(0, badMoves().size()), ::testing::Bool()),
+                         ::testing::Combine(::testing::Range<std::size_t>(0, badMoves().size()),
+                                            ::testing::Values(RefusedAt::RemotePlayer, RefusedAt::HostOfTwo,
+                                                              RefusedAt::HostOfThree)),
                          [](const auto& info) {
                              return "Case" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "Host" : "RemotePlayer");
+                                    refusedAtName(std::get<1>(info.param));
                          });
 
 // ---- Moves out of turn ------------------------------------------------------
@@ -513,6 +432,7 @@ TEST_P(OutOfTurnTest, AMoveFromAPlayerWhoseTurnItIsNotEndsItsConnection) {
     hostGame(raw);
     eng.Pturn = 1;
     eng.TurnIndex = 1;
+    vb::msgbox_script::setAnswerRule([](const vb::ShownBox& b) { return b.title == "Save Game" ? int(vb::vbNo) : 0; });
     RemotePlayer& offender = *remote[static_cast<std::size_t>(c.offender - 2)];
     for (const QString& line : c.lines) offender.peer.send(line);
     EXPECT_TRUE(offender.peer.closedByThem());
@@ -520,6 +440,46 @@ TEST_P(OutOfTurnTest, AMoveFromAPlayerWhoseTurnItIsNotEndsItsConnection) {
     EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.contains("(a move out of turn)"))
         << vb::msgbox_script::shown()[0].prompt.toStdString();
     EXPECT_EQ(inet.MoveSender, -1) << "no move kept";
+    // The other players stay connected and are told the game has ended.
+    EXPECT_EQ(inet.NetPeers, c.players - 2);
+    for (int seat = 2; seat <= c.players; ++seat) {
+        if (seat == c.offender) continue;
+        RemotePlayer& other = *remote[static_cast<std::size_t>(seat - 2)];
+        EXPECT_TRUE(other.peer.codes(1).contains("EG")) << "seat " << seat;
+        EXPECT_TRUE(other.peer.stillConnected()) << "seat " << seat;
+    }
+}
+
+// The mover sends a move behind the "OK" that ends its turn, before the
+// host has answered it: the host took it while the turn was still the
+// mover's, and finds it waiting when the next seat's turn begins. It is a
+// move out of turn: its connection ends and the next player stays.
+TEST_F(RemoteTurnTest, AMoveBehindTheMoversOwnOkayIsOutOfTurnWhenTheNextTurnBegins) {
+    seatTwoToMove(3);
+    RemotePlayer mover, next;
+    hostGame({&mover, &next});
+    // The table as the save offered holds it.
+    std::vector<int> droppedOn;
+    int centreThree = -1;
+    vb::msgbox_script::setAnswerRule([&](const vb::ShownBox& b) {
+        if (b.title != "Save Game") return 0;
+        droppedOn = grisk_test::holdOf(2, 4);
+        centreThree = eng.CenterCount(3);
+        return int(vb::vbNo);
+    });
+    mover.script = {"PC  2# 10", "OK\nPC  4# 3"};
+    mover.wire();
+    next.wire();
+    playRemoteTurns();
+    EXPECT_TRUE(mover.peer.closedByThem());
+    ASSERT_FALSE(vb::msgbox_script::shown().empty());
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.contains("(a move out of turn)"))
+        << vb::msgbox_script::shown()[0].prompt.toStdString();
+    EXPECT_EQ(droppedOn, (std::vector<int>{Card(5, 2)})) << "the mover's turn was played";
+    EXPECT_EQ(centreThree, 0) << "its move out of turn was not";
+    EXPECT_EQ(inet.NetPeers, 1);
+    EXPECT_EQ(next.peer.codes(3), (QStringList{"PC", "OK", "EG"}));
+    EXPECT_TRUE(next.peer.stillConnected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, OutOfTurnTest,
@@ -551,14 +511,16 @@ TEST_P(HostRelayTest, EachLineIsRelayedAndTheMoverAnsweredOnlyAfterEveryOtherPla
         p.script = {"PC  2# 7", "OK"};
         p.oksBefore = seat - 2;
     }
-    // While a relay waits for its answer, the mover has heard nothing more.
+    // While a relay waits for its answer, the mover has heard nothing more:
+    // what the host has written to it has already come (loopback delivers a
+    // write at once), so the mover takes it now.
     int early = 0;
     for (auto& p : remote) {
         p->onRelay = [&, self = p.get()](const QString&) {
             for (auto& q : remote) {
                 if (q.get() == self || q->sent == 0 || !q->answerDue) continue;
                 const qsizetype heard = q->peer.lines.size();
-                grisk_test::RunEventsFor(20);
+                q->peer.takeWhatCame();
                 if (q->peer.lines.size() != heard) ++early;
             }
         };
@@ -596,6 +558,32 @@ TEST_F(RemoteTurnTest, AMoveFromAnotherPlayerThanTheMoverIsRefused) {
     EXPECT_TRUE(bob.peer.closedByThem());
     ann.peer.codes(1);
     for (const QString& line : ann.peer.lines) EXPECT_FALSE(line.startsWith("PC")) << line.toStdString();
+}
+
+// ---- A run-time error while a line is taken ---------------------------------
+
+// Socket events run under the error guard of every other event: an error
+// raised while a line of one player is taken (here its box fails) is shown,
+// that player's connection ends, and the game and the others go on.
+TEST_F(RemoteTurnTest, AnErrorWhileALineIsTakenEndsThatConnectionOnly) {
+    seatTwoToMove(3);
+    eng.Pturn = 1;
+    eng.TurnIndex = 1;
+    RemotePlayer ann, bob;
+    hostGame({&ann, &bob});
+    bob.wire();
+    vb::msgbox_script::setAnswerRule([](const vb::ShownBox& b) { return b.title == "Save Game" ? int(vb::vbNo) : 0; });
+    vb::msgbox_script::failNextBox(vb::ErrSubscript);
+    ann.peer.send("NM Ann again");  // refused, and the box that says so fails
+    EXPECT_TRUE(ann.peer.closedByThem());
+    ASSERT_FALSE(vb::msgbox_script::shown().empty());
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.startsWith("Unanticipated error in GetNetCode:"))
+        << vb::msgbox_script::shown()[0].prompt.toStdString();
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.endsWith("The connection to " + SeatRecord(2).Name +
+                                                              " has been closed."));
+    EXPECT_EQ(inet.NetPeers, 1);
+    EXPECT_EQ(bob.peer.codes(1), (QStringList{"EG"}));
+    EXPECT_TRUE(bob.peer.stillConnected());
 }
 
 }  // namespace

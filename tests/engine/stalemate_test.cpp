@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QTimer>
 #include <functional>
 
 #include "engine/piles.h"
 #include "engine/player_move.h"
 #include "engine/stalemate.h"
+#include "fake_peer.h"
+#include "net/answer_rounds.h"
+#include "net/protocol.h"
+#include "net/receive.h"
+#include "platform/vb.h"
 #include "play_fixture.h"
 #include "table/frm_pic.h"
 
@@ -168,6 +174,42 @@ TEST_F(StalemateTest, TheRecoveryGathersRedealsAndKeepsEveryCardOnce) {
     EXPECT_EQ(seen, 12);
     EXPECT_EQ(eng.Deck(2, Card(10, 1)), 1);
 }
+
+// On a remote player's machine the host decides: its "OK" reshuffles the
+// cards in play. It may follow the host's own "OK" that ended the turn
+// before (a repeat, which the dispatcher drops) or come behind another line.
+class RemoteStalemateTest : public StalemateTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RemoteStalemateTest, TheHostsOkayReshufflesTheCardsInPlay) {
+    cardsInPlay();
+    show();
+    const auto before = everyCard();
+    grisk::inet.NetPeers = 1;
+    grisk::inet.IsHost = 0;
+    grisk::inet.PeerVersion = "96";
+    grisk::NetReceiveText(0, QString(GetParam()) + "\n");  // the host's line before
+    grisk::NetTakeLine(grisk::nsOkay);                        // taken by the turn it ended
+    QObject guard;
+    grisk_test::FailWaitsThatNeverEnd(guard, "the stalemate");
+    QTimer::singleShot(0, [] { grisk::NetReceiveText(0, "OK\n"); });
+    // The recovery's new stock comes from the host once this machine waits
+    // for it (the cards gathered, in the order gathered).
+    grisk_test::WhenTrue(guard, [] { return eng.StalemateState == 2 && eng.UsedCount > 0 && eng.StockCount == eng.UsedCount; },
+                         [] {
+                             QString line = "DK ";
+                             for (int i = 1; i <= eng.UsedCount; ++i) line += vb::Str(eng.Used(0, i)) + "#";
+                             grisk::NetReceiveText(0, line + "\n");
+                         });
+    eng.HandCount = 0;
+    grisk::Deal_Players(f().Picture7, eng.PlayerSlots);
+    EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "the host decides, not this machine";
+    EXPECT_EQ(eng.StalemateState, 2) << "recovered";
+    EXPECT_EQ(everyCard().size(), before.size()) << "every card once (this machine numbers them within one deck)";
+    EXPECT_EQ(handCards(eng.PlayerSlots), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineBefore, RemoteStalemateTest, ::testing::Values("OK", "PC  2# 7"),
+                         [](const auto& info) { return std::string(info.param[0] == 'O' ? "Okay" : "Move"); });
 
 TEST_F(StalemateTest, ARecoveryDuringAPlayLetsThePlayGoOn) {
     cardsInPlay();

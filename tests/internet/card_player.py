@@ -6,7 +6,7 @@ card that fits, and ends each turn with a hand card dropped on a hold pile.
 
     card_player.py --faces FACES.ppm --ranks "R1 .. R52"
                    --copy NAME DISPLAY WINDOW PID GEOMETRY SCORE_FILE ...
-                   [--stop-at NAME] [--max-turns N] [--seconds S]
+                   [--stop-at NAME] [--max-turns N] [--seconds S] [--scripted-others]
 
 FACES.ppm holds the 52 faces side by side as the table shows them
 (grisk-snapshot --faces), RANKS their ranks. Each copy: its name, its X
@@ -18,7 +18,9 @@ It reads only the screens (a picture of the table cut from the screen) and
 the score files, and drives only the mouse. Exit 0 when the game ended (a
 score file was written); 3 with --stop-at when NAME, having played a turn,
 is on turn again; 1 when no end came within the turns or seconds allowed,
-or the table did what no player could make sense of.
+or the table did what no player could make sense of. With --scripted-others
+the other players are scripted peers (not copies played here) that play
+their own turns: a copy not on turn waits for them.
 
 The player: a pay-off card that fits is played; else the shortest run of
 hand and hold cards (a King stands for any rank) that builds a centre pile
@@ -50,6 +52,9 @@ def log(text):
 
 
 START = time.monotonic()
+# How long a play may wait for every other machine's answer (a player there
+# may have a window of the game open).
+BANNER_SECONDS = float(os.environ.get("GRISK_NET_BANNER_SECONDS", "30"))
 
 
 def read_ppm(data):
@@ -187,6 +192,12 @@ class Copy:
     def centre_of(self, place):
         x, y, w, h = self.places[place]
         return x + w // 2, y + h // 2
+
+    def window_open(self):
+        """A window of the game stands over the table (the player looks at
+        the scores): the table can be neither read nor played."""
+        return bool(self.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.pid), "--name",
+                             "^Scores and Stats$").split())
 
     def game_counted(self):
         try:
@@ -422,8 +433,9 @@ def choose(table, refused, others=(), guess=False):
 
 
 class Game:
-    def __init__(self, copies, faces, stop_at, max_turns, seconds):
+    def __init__(self, copies, faces, stop_at, max_turns, seconds, scripted_others=False):
         self.copies = copies
+        self.scripted_others = scripted_others
         self.faces = faces
         self.stop_at = stop_at
         self.max_turns = max_turns
@@ -512,7 +524,7 @@ class Game:
         if move[0] != "discard" and copy.area(self.settle(copy), source) != copy.area(table.picture, source):
             # A play is sent to the other players, and the table shows its
             # banner (" W A I T ") until every one has answered.
-            end = time.monotonic() + 30
+            end = time.monotonic() + BANNER_SECONDS
             while copy.banner_shows(copy.picture()) and not self.over():
                 if time.monotonic() > end:
                     raise RuntimeError("%s: the banner stayed after %s" % (copy.name, move))
@@ -544,6 +556,8 @@ class Game:
     def play_turn(self, copy, probing):
         """Plays the copy's turn: "done" after its discard, "not-on-turn"
         when its first move was refused, "over" when the game ended."""
+        if copy.window_open():
+            return "not-on-turn"
         copy.activate()
         table = self.table(copy)
         refused = set()
@@ -622,7 +636,16 @@ class Game:
                 rounds_without_turn += 1
                 if self.answer_stalemate():
                     rounds_without_turn = 0
-                if rounds_without_turn >= 4:
+                if any(c.window_open() for c in self.copies):
+                    # A copy whose player looks at a window answers the
+                    # others once it closes.
+                    rounds_without_turn = 0
+                    time.sleep(0.5)
+                elif self.scripted_others:
+                    # A scripted peer plays its turns by itself: its copy
+                    # here shows them, and the turn comes back in time.
+                    time.sleep(0.5)
+                elif rounds_without_turn >= 4:
                     raise RuntimeError("no copy takes a move")
                 continue
             rounds_without_turn = 0
@@ -637,12 +660,14 @@ def main():
     parser.add_argument("--stop-at", default="")
     parser.add_argument("--max-turns", type=int, default=150)
     parser.add_argument("--seconds", type=float, default=900)
+    parser.add_argument("--scripted-others", action="store_true",
+                        help="the other players are scripted peers that play their own turns")
     args = parser.parse_args()
     ranks = [int(r) for r in args.ranks.split()]
     if len(ranks) != 52:
         parser.error("--ranks needs 52 ranks")
     game = Game([Copy(*c) for c in args.copy], Faces(args.faces, ranks), args.stop_at, args.max_turns,
-                args.seconds)
+                args.seconds, args.scripted_others)
     try:
         return game.play()
     except (RuntimeError, subprocess.TimeoutExpired) as e:

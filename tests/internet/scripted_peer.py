@@ -13,6 +13,7 @@ Lines are text ended by a line feed; numbers are written as the game writes
 them (a blank before a number that is not negative).
 """
 import os
+import random
 import socket
 import sys
 import time
@@ -256,6 +257,28 @@ def host_case(port, case):
     elif case == "cut-off":
         peer.send("IP " + RESERVED[:8])
         time.sleep(0.5)
+    elif case.startswith("game-"):
+        # game-CODE-FIRST: a whole game at version CODE, FIRST ("host" or
+        # "client") begins.
+        _, code, first = case.split("-")
+        peer.line(host_hello(code))
+        peer.expect("IP")
+        peer.line("NM Host" + code)
+        peer.expect("NM")
+        if code > "74":
+            peer.line("LO  2  1")
+            peer.expect("LO")
+        peer.line("GS")
+        peer.expect("GS")           # at once for an old host, on Deal otherwise
+        try:
+            winner, stats = host_game(peer, code, first, int(os.environ.get("GRISK_PEER_SIDE", "26")))
+        except Stalemate:
+            raise AssertionError("a stalemate: the stock and the used pile are out")
+        print("peer: the %s won after %d turns and %d reshuffles" % (winner, stats["turns"], stats["reshuffles"]),
+              flush=True)
+        time.sleep(float(os.environ.get("GRISK_PEER_LINGER", "5")))
+        peer.line("GO")
+        time.sleep(1)
     elif case.startswith("old-"):
         code = case[4:]
         peer.line(host_hello(code))
@@ -286,6 +309,232 @@ def host_case(port, case):
         time.sleep(1)
     else:
         raise SystemExit("scripted_peer: no case %r" % case)
+
+
+# ---- a scripted host that plays whole games ---------------------------------------
+
+class Stalemate(Exception):
+    """The stock and the used pile are out while a hand is to be filled."""
+
+
+def rank_of(card):
+    return (card - 1) % 13 + 1
+
+
+class Cards:
+    """The cards of a two-player game as both machines hold them: seat 0 is
+    the scripted host, seat 1 the real client's player. The stock's top is
+    its last card."""
+
+    def __init__(self, deck, side_option):
+        total = len(deck)
+        self.stock = list(deck)
+        self.used = []
+        self.centres = [[], [], []]
+        self.side = [[], []]
+        self.hand = [[None] * 5, [None] * 5]       # hand places 2..6
+        self.hold = [[[] for _ in range(4)] for _ in range(2)]
+        last = total - side_option * 2
+        for x in range(total, last - 1, -2):        # pay-off piles, one card a seat a round
+            for h in (0, 1):
+                self.side[h].append(self.stock[x - h - 1])
+        self.stock = self.stock[:total - (side_option + 1) * 2]
+        for place in range(5):                       # the hands, seat by seat
+            for h in (0, 1):
+                self.hand[h][place] = self.stock.pop()
+
+    def first_player(self, rnd):
+        a, b = rank_of(self.side[0][-1]), rank_of(self.side[1][-1])
+        if a == b:
+            return rnd.choice((0, 1))
+        return 0 if a > b else 1
+
+    def fits(self, rank, c):
+        n = len(self.centres[c])
+        if n >= 12:
+            return False
+        return True if rank == 13 else rank == n + 1
+
+    def take(self, seat, place):
+        if place == 1:
+            return self.side[seat].pop()
+        if place <= 6:
+            card, self.hand[seat][place - 2] = self.hand[seat][place - 2], None
+            return card
+        return self.hold[seat][place - 7].pop()
+
+    def play(self, seat, source, target):
+        """One move of a seat; True when it ends the turn (a drop)."""
+        if target > 10:                              # a reorder of the hand
+            hand = self.hand[seat]
+            card = hand.pop(source - 2)
+            hand.insert(target - 12, card)
+            return False
+        if target >= 7:
+            self.hold[seat][target - 7].append(self.take(seat, source))
+            return True
+        card = self.take(seat, source)
+        pile = self.centres[target - 1]
+        pile.append(card)
+        if len(pile) == 12:
+            self.used.extend(pile)
+            pile.clear()
+        return False
+
+    def hand_empty(self, seat):
+        return all(c is None for c in self.hand[seat])
+
+    def refill(self, seat, reshuffled):
+        """Fills a hand from the stock as both machines do; the new stock of
+        a reshuffle goes to reshuffled()."""
+        for place in range(5):
+            if not self.stock and self.used:
+                self.stock = list(self.used)
+                self.used = []
+                random.shuffle(self.stock)
+                reshuffled(list(self.stock))
+            if self.hand[seat][place] is None:
+                if not self.stock:
+                    raise Stalemate()
+                self.hand[seat][place] = self.stock.pop()
+
+    def tops(self, seat):
+        """The cards the seat may play: (place, rank)."""
+        out = [(1, rank_of(self.side[seat][-1]))]
+        out += [(p + 2, rank_of(c)) for p, c in enumerate(self.hand[seat]) if c is not None]
+        out += [(p + 7, rank_of(h[-1])) for p, h in enumerate(self.hold[seat]) if h]
+        return out
+
+    def choose(self):
+        """The host's next play (source, centre), or None to end the turn.
+        Its pay-off card first, then any card but a King that fits, then a
+        King from the hand onto the fullest pile (piles fill up, go to the
+        used pile, and the stock runs out the sooner)."""
+        pay = rank_of(self.side[0][-1])
+        for c in range(3):
+            if self.fits(pay, c):
+                return (1, c + 1)
+        for place, rank in self.tops(0)[1:]:
+            if rank == 13:
+                continue
+            for c in range(3):
+                if self.fits(rank, c):
+                    return (place, c + 1)
+        kings = [place for place, rank in self.tops(0)[1:6] if rank == 13 and place <= 6]
+        if kings:
+            return (kings[0], max(range(3), key=lambda c: len(self.centres[c])) + 1)
+        return None
+
+    def discard(self):
+        place = next(p + 2 for p, c in enumerate(self.hand[0]) if c is not None)
+        pile = min(range(4), key=lambda p: len(self.hold[0][p]))
+        return (place, pile + 7)
+
+
+def deck_payload(code, cards, rules):
+    """A DK line's numbers for a host of version code: ranks for "74" and
+    below, card numbers, and the deal's rules."""
+    ranks = [rank_of(c) for c in cards]
+    if code <= "74":
+        numbers = ranks + list(cards)
+    else:
+        numbers = list(cards)
+    if rules is not None and code > "51":
+        numbers += rules
+    return "DK " + payload(numbers)
+
+
+def host_game(peer, code, first, side):
+    """A whole game against the client: the deal (the seat of `first` begins),
+    the host's own turns played at once, every answer written together with
+    the host's next line, and a reshuffle's deck sent as soon as it is made."""
+    rnd = random.Random(int(os.environ.get("GRISK_PEER_SEED", "7")))
+    random.seed(rnd.random())
+    side_option = 19 if code < "52" else side - 1
+    while True:
+        deck = list(range(1, 105))
+        rnd.shuffle(deck)
+        cards = Cards(deck, side_option)
+        a, b = rank_of(cards.side[0][-1]), rank_of(cards.side[1][-1])
+        if a != b and (a > b) == (first == "host"):
+            break
+    rules = [side_option, 0, 0, 0]
+    peer.line(deck_payload(code, deck, rules))
+    peer.expect("DK")
+    mover = cards.first_player(rnd)
+    turn_line = "TR %s" % str_number((1 if mover == 0 else 2) if code <= "74" else (2 if mover == 0 else 1))
+    print("peer: the %s begins (pay-off tops %d and %d)" % (
+        "host" if mover == 0 else "client", rank_of(cards.side[0][-1]), rank_of(cards.side[1][-1])), flush=True)
+    out = []            # lines written together at the next write
+    owed = []           # answers owed to lines written, in order
+    stats = {"reshuffles": 0, "turns": 0}
+
+    def reshuffled(stock):
+        stats["reshuffles"] += 1
+        print("peer: reshuffle %d, a stock of %d cards" % (stats["reshuffles"], len(stock)), flush=True)
+        out.append(deck_payload(code, stock, None))
+        owed.append("DK")
+
+    def write(*lines, answered=()):
+        out.extend(lines)
+        owed.extend(answered)
+        peer.send("".join(line + "\n" for line in out))
+        out.clear()
+        while owed:
+            peer.expect(owed.pop(0))
+
+    if mover == 0:
+        out.append(turn_line)
+        owed.append("TR")
+    else:
+        write(turn_line, answered=("TR",))
+    first_turn = True
+    while True:
+        stats["turns"] += 1
+        if mover == 1:
+            if not first_turn:
+                cards.refill(1, reshuffled)
+                if out:
+                    write()
+            while True:
+                line = peer.expect("PC")
+                source, target = int(line[3:].split("#")[0]), int(line.split("#")[1])
+                drop = cards.play(1, source, target)
+                if drop or not cards.side[1]:
+                    out.append("PC")
+                    write()
+                    peer.expect("OK")
+                    out.append("OK")
+                    if not cards.side[1]:
+                        write()
+                        return "client", stats
+                    break
+                write("PC")
+                peer.expect("WT")
+                out.append("WT")
+                if cards.hand_empty(1):
+                    cards.refill(1, reshuffled)
+                write()
+        else:
+            if not first_turn:
+                cards.refill(0, reshuffled)
+            while True:
+                move = cards.choose()
+                drop = move is None
+                if drop:
+                    move = cards.discard()
+                cards.play(0, *move)
+                write("PC %s#%s" % (str_number(move[0]), str_number(move[1])), answered=("PC",))
+                if drop or not cards.side[0]:
+                    write("OK", answered=("OK",))
+                    if not cards.side[0]:
+                        return "host", stats
+                    break
+                write("WT", answered=("WT",))
+                if cards.hand_empty(0):
+                    cards.refill(0, reshuffled)
+        mover = 1 - mover
+        first_turn = False
 
 
 def main():

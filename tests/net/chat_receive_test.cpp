@@ -373,7 +373,7 @@ protected:
                 << "machine " << k + 1;
         }
         ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.PeerPeeking; }));
-        grisk_test::RunEventsFor(50);
+        machines[0].takeWhatCame();
         EXPECT_TRUE(machines[0].lines.isEmpty());
         EXPECT_EQ(inet.ChatCount, 13);
         EXPECT_EQ(lastHistoryLine(), "Ann: You're being watched.") << "a remote player's notice is that player's";
@@ -451,7 +451,7 @@ TEST_F(ChatRelayTest, AHostOfOneRemotePlayerPassesNothingOn) {
     machines[0].send("SY  4#Ann: hi");
     ASSERT_TRUE(grisk_test::RunEventsUntil([] { return lastHistoryLine() == "Ann: hi"; }));
     EXPECT_EQ(inet.ChatCount, 3);
-    grisk_test::RunEventsFor(50);
+    machines[0].takeWhatCame();
     EXPECT_TRUE(machines[0].lines.isEmpty());
 }
 

@@ -144,7 +144,7 @@ TEST_F(ChatWindowTest, WhileConnectingASoundIsOnlyPlayedHere) {
     inet.NetPeers = 99;
     pick(chat.lstWavs, "Cheer");
     EXPECT_EQ(sound::LastRequested(), tempPath("Sounds/Cheer.wav"));
-    grisk_test::RunEventsFor(50);
+    peer.takeWhatCame();
     EXPECT_TRUE(peer.lines.isEmpty());
 }
 

@@ -321,7 +321,8 @@ TEST_F(HandshakeTest, ABadLineEndsOnlyTheConnectionItCameOn) {
                       ").\r\nThe connection to Bob has been closed.");
         EXPECT_TRUE(ann.connected());
         EXPECT_EQ(inet.IsHost, 1);
-        EXPECT_EQ(ann.lines.last(), "EG") << "the others hear the game has ended";
+        EXPECT_TRUE(grisk_test::RunEventsUntil([&ann] { return !ann.lines.isEmpty() && ann.lines.last() == "EG"; }))
+            << "the others hear the game has ended";
         NetCleanUp();
         vb::msgbox_script::clearShown();
     }

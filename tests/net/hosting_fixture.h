@@ -41,13 +41,7 @@ protected:
     }
     // Runs action from the event loop once when() holds.
     void whenTrue(std::function<bool()> when, std::function<void()> action) {
-        auto* t = new QTimer(&guard_);
-        QObject::connect(t, &QTimer::timeout, t, [t, when, action] {
-            if (!when()) return;
-            t->stop();
-            action();
-        });
-        t->start(1);
+        WhenTrue(guard_, std::move(when), std::move(action));
     }
     // A client that answers the host's handshake lines by itself.
     static void scriptClient(ScriptedPeer& p, const QString& name) {

@@ -394,12 +394,20 @@ TEST_F(ReceivedGameTest, ADamagedGameEndsTheConnectionAndLeavesTheTable) {
     n[8] = n[9];  // a card twice
     grisk_test::StartTwoPlayerGame(peer, 0, "96");
     const std::vector<int> before = tableNow();
+    // The game on the table may be saved as when the host quits: as it was.
+    std::vector<int> whenSaveOffered;
+    vb::msgbox_script::setAnswerRule([&](const vb::ShownBox& b) {
+        if (b.title != "Save Game") return 0;
+        whenSaveOffered = tableNow();
+        return int(vb::vbNo);
+    });
     peer.send("RC " + payloadOf(n));
     EXPECT_TRUE(peer.closedByThem());
-    EXPECT_EQ(tableNow(), before);
+    EXPECT_EQ(whenSaveOffered, before);
     EXPECT_EQ(inet.NetRestorePending, 0);
-    ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 2u);
     EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Dealer Error");
+    EXPECT_EQ(vb::msgbox_script::shown()[1].prompt, "This game has ended. Would you like to save this game?");
 }
 
 // A saved game arriving while the host's own turn is replayed here ends
@@ -418,7 +426,7 @@ TEST_F(ReceivedGameTest, AGameArrivingMidTurnEndsTheTurnAndStaysAsSent) {
     };
     peer.send("PC  3# 15");  // a reorder of the host's hand
     ComputerTurn();
-    grisk_test::RunEventsFor(50);
+    peer.takeWhatCame();
     EXPECT_EQ(peer.lines, QStringList{"PC"}) << "the wait line of the turn left is not answered";
     EXPECT_EQ(inet.NetRestorePending, 1);
     EXPECT_EQ(seatView(eng, 1), seatView(host_, 2));
@@ -494,11 +502,13 @@ TEST_F(RecoverTest, AHostOfThreeSeatsBothPlayersAndWaitsForBothAnswers) {
     };
     bob.onLine = [&](const QString& line) {
         if (line.startsWith("LO")) bob.send("LO");
-        if (line.startsWith("RC")) {
-            grisk_test::RunEventsFor(20);
+        if (!line.startsWith("RC")) return;
+        // Once the host has taken Ann's answer, nothing it wrote to her is a resume.
+        grisk_test::WhenTrue(guard_, [] { return inet.NetAnswers >= 2; }, [&] {
+            ann.takeWhatCame();
             EXPECT_FALSE(ann.lines.contains("RS")) << "no resume before every answer";
             bob.send("RC");
-        }
+        });
     };
     SendRecover();
     for (grisk_test::FakePeer* p : {&ann, &bob}) p->codes(4);
@@ -582,7 +592,7 @@ TEST_F(RecoverTest, APlayerLeavingWhileTheSeatsGoOutEndsTheTransfer) {
     SendRecover();
     EXPECT_TRUE(grisk_test::RunEventsUntil([&] { return ann.codes().contains("EG"); }))
         << ann.codes().join(" ").toStdString();
-    grisk_test::RunEventsFor(50);
+    ann.takeWhatCame();
     EXPECT_FALSE(ann.codes().contains("RC")) << ann.codes().join(" ").toStdString();
     EXPECT_FALSE(ann.codes().contains("RS"));
     EXPECT_EQ(inet.NetPeers, 1);
@@ -600,7 +610,7 @@ TEST_F(RecoverTest, APeerOfTheHouseRulesGetsNoGameWithAnotherPayoffSize) {
     grisk_test::StartTwoPlayerGame(peer, 1, "51");
     inet.NetRestorePending = 1;  // as the Internet menu's send sets it
     SendRecover();
-    peer.codes(2);
+    peer.takeWhatCame();
     EXPECT_EQ(peer.lines, QStringList{"SY  1#GRISK: This is NOT a secure saved game."});
     ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
     EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Opponent not current!");

@@ -52,6 +52,11 @@ public:
     bool got(int n) {
         return RunEventsUntil([this, n] { return lines.size() >= n; });
     }
+    // Takes at once what this machine has already written to the
+    // connection (loopback delivers a write at once); no time passes.
+    void takeWhatCame() {
+        if (sock_ && sock_->waitForReadyRead(0)) take();
+    }
 
     QStringList lines;
     // The answer to a line by its code ("" none); a code absent from the

@@ -129,7 +129,7 @@ protected:
     }
     // Nothing went out and no flag was left behind.
     void expectNothingSent() {
-        grisk_test::RunEventsFor(50);
+        for (ScriptedPeer* p : {&ann, &bob}) p->takeWhatCame();
         EXPECT_TRUE(ann.lines.isEmpty()) << ann.lines.join(" | ").toStdString();
         EXPECT_TRUE(bob.lines.isEmpty()) << bob.lines.join(" | ").toStdString();
         EXPECT_EQ(inet.NetRestorePending, 0);
@@ -231,7 +231,7 @@ TEST_F(SendSavedGameTest, ARefusedRestartIsNotSentByTheNextRestore) {
     ctrlR();
     EXPECT_EQ(windowsOpened, 1) << "the host chooses the game again";
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(" | ").toStdString();
-    grisk_test::RunEventsFor(50);
+    ann.takeWhatCame();
     EXPECT_TRUE(ann.lines.isEmpty()) << ann.lines.join(" | ").toStdString();
 }
 
@@ -251,7 +251,7 @@ TEST_F(SendSavedGameTest, ARemotePlayerRestoresNothing) {
     MenuPanelClick();
     EXPECT_EQ(boxes(), QStringList{"Please use the Internet Menu during Internet games."});
     EXPECT_EQ(windowsOpened, 0);
-    grisk_test::RunEventsFor(50);
+    host.takeWhatCame();
     EXPECT_TRUE(host.lines.isEmpty()) << host.lines.join(" | ").toStdString();
     EXPECT_EQ(inet.NetRestorePending, 0);
     vb::forms::clearModalActions();

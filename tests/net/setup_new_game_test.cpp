@@ -59,7 +59,7 @@ TEST_F(SetupNewGameTest, ThePlayerSetUpStartsTheNextGameUnlessCancelled) {
     vb::forms::queueModalAction("frmMultiNET",
                                 [](vb::Form& f) { vb::UserClicks(static_cast<FrmMultiNet&>(f).CmdCancel); });
     SetupOpponents(false);
-    grisk_test::RunEventsFor(50);
+    ann.takeWhatCame();
     EXPECT_EQ(ann.lines.size(), 3) << "cancelled: the running game goes on";
 
     vb::forms::queueModalAction("frmMultiNET", [](vb::Form& f) {

@@ -17,6 +17,10 @@
 #                             counts it alike;
 #                             the host ends the session and the remote
 #                             players hear "Dealer has terminated game."
+#   game-3-window             a game of three in which a player keeps the
+#                             scores window (F3) open, past the answer limit,
+#                             while another moves: nobody is dropped and the
+#                             game goes on to its end
 #   remote-ends               of three copies, one remote player ends the
 #                             game from the Internet menu; the host hears
 #                             that it quit, the other two play on
@@ -37,6 +41,9 @@
 #                             connections, and the older versions
 #   peer-client               a real remote player joins scripted hosts: a
 #                             bad line and the older versions
+#   scripted-host             a real remote player plays whole games against
+#                             a scripted host that answers and moves at once
+#                             (versions 96, 74 and 51, either side first)
 #
 # Every copy must end cleanly (exit 0, no sanitizer report, no temporary
 # file left) and keep its files. On a failure each copy's output is printed
@@ -523,6 +530,41 @@ case_game() {
     close_all
 }
 
+# A game of three in which one machine's player keeps a window of the game
+# open (Scores and Stats, F3) while another player moves, longer than the
+# answer limit (cut to a few seconds for the test): the mover and the host
+# wait, nobody is dropped, and the game goes on to its end when the window
+# closes.
+case_game_window() {
+    local box who
+    export GRISK_NET_ANSWER_SECONDS=${GRISK_NET_ANSWER_SECONDS:-4}
+    local open_seconds=${GRISK_NET_WINDOW_SECONDS:-20}
+    deal_three
+    stop_before=remote3
+    play_game host remote2 remote3
+    stop_before=""
+    look_at remote2
+    press_on_table F3
+    box=$(find_box '^Scores and Stats$' 20)
+    [ -n "$box" ] || fail "remote2: F3 showed no scores window"
+    log "remote2 keeps its scores window open while remote3 moves"
+    ( sleep "$open_seconds"; DISPLAY=${copy_display[remote2]} wmctrl -ic "$box" ) &
+    local closer=$!
+    play_game host remote2 remote3
+    wait "$closer" || true
+    [ "$(established)" -eq 2 ] || fail "$(established) connections stand after the game, not 2: a player was dropped"
+    look_at host
+    press_for_box F11 '^TERMINATE Quenmoor Connection$'
+    answer_box '^TERMINATE Quenmoor Connection$' Return
+    for who in remote2 remote3; do
+        look_at "$who"
+        answer_box '^Quenmoor$' Return            # "Dealer has terminated game."
+        answer_boxes '^Save Game$' n 3 >/dev/null
+    done
+    for who in host remote2 remote3; do expect_local_game "$who"; done
+    close_all
+}
+
 # Three copies (the host with a pay-off pile of 10 and plain rules)
 # connect and deal an Internet game.
 deal_three() {
@@ -564,7 +606,13 @@ case_remote_leaves() {
         log "remote3 was killed in the middle of its turn"
     fi
     look_at host
-    answer_box '^Save Game$' n               # "This game has ended. Would you like to save this game?"
+    if [ "$how" = ends ]; then
+        answer_box '^Save Game$' n           # "This game has ended. Would you like to save this game?"
+    else
+        # The game of the player killed in its turn is saved on the host.
+        answer_box '^Save Game$' y
+        save_into_slot_two "Killed in turn"
+    fi
     expect_established 1
     [ "$(established)" -eq 1 ] || fail "$(established) connections stand, not the one of the other player"
     log "the host and the other remote player stay connected"
@@ -583,6 +631,28 @@ case_remote_leaves() {
     close_all
 }
 
+# The Saved Games window that a save opened on the copy: the game goes into
+# slot 2 under the title given; the slot must then hold it.
+save_into_slot_two() {
+    local dialog saved
+    dialog=$(wait_window '^Saved Games$')
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    sleep 0.5
+    click_at "$dialog" 200 64
+    sleep 0.5
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+    window_gone '^Saved Games$' 30 || fail "the save window did not close"
+    saved=$(python3 - "$(data_dir)/backup.sav" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+print(data[6038 + 6008:2 * 6038].split(b"\0")[0].decode("latin-1").strip())
+PY
+)
+    [ -n "$saved" ] || fail "$current saved no game into slot 2"
+    log "$current saved the game as \"$saved\""
+}
+
 # Of three copies, the host saves the dealt game (Internet menu, "Save This
 # Game", slot 2) and sends it again (slot 2, Restore): with Ctrl+R, and both
 # remote players resume it with Deal ("transfer"), or from the Internet
@@ -596,22 +666,7 @@ case_transfer() {
     look_at host
     quiet_for 2
     pick_menu_row "$internet_menu_x" 4
-    dialog=$(wait_window '^Saved Games$')
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    sleep 0.5
-    click_at "$dialog" 200 64
-    sleep 0.5
-    xdotool type --delay 40 "Net transfer"
-    xdotool key Return
-    window_gone '^Saved Games$' 30 || fail "the save window did not close"
-    saved=$(python3 - "$(data_dir)/backup.sav" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-print(data[6038 + 6008:2 * 6038].split(b"\0")[0].decode("latin-1").strip())
-PY
-)
-    [ -n "$saved" ] || fail "the host saved no game into slot 2"
-    log "the host saved the game as \"$saved\""
+    save_into_slot_two "Net transfer"
     look_at remote2
     before=$(hand_area)
     look_at host
@@ -887,8 +942,56 @@ case_peer_client() {
     close_all
 }
 
+# Whole games against a scripted host (tests/internet/scripted_peer.py)
+# that plays its own turns at once: every answer goes out in the same write
+# as its next line, a reshuffle's deck as soon as it is made. One row a
+# game: the host's version and who begins.
+readonly scripted_host_rows=("96-host" "96-client" "74-host" "74-client" "51-host" "51-client")
+
+case_scripted_host() {
+    local row code before rc
+    start_copy remote2 Remota2 2
+    look_at remote2
+    for row in "${scripted_host_rows[@]}"; do
+        wanted_row "$row" || continue
+        code=${row%%-*}
+        port=$(free_port)
+        log "scripted host game $row"
+        : >"$work/peer.log"
+        rm -f "$(score_file remote2)"
+        GRISK_PEER_LINGER=2 GRISK_PEER_WAIT=${GRISK_PEER_WAIT:-120} run_peer host "game-$row" &
+        peer_pid=$!
+        sleep 0.5
+        before=$(hand_area)
+        connect_from_window remote
+        if [ "$code" -le 74 ]; then
+            answer_box '^Playing older version.$' Return
+            expect_dealt remote2 "$before"
+        else
+            press_deal_until_dealt remote2 "$before"
+        fi
+        rc=0
+        python3 "$card_player" --faces "$faces_file" --ranks "$(cat "$faces_file.ranks")" --scripted-others \
+            --max-turns "$max_turns" --seconds "$game_seconds" \
+            --copy remote2 "${copy_display[remote2]}" "${copy_table[remote2]}" "${copy_pid[remote2]}" \
+            "$geometry_file" "$(score_file remote2)" || rc=$?
+        [ "$rc" -eq 0 ] || fail "the game against the scripted host $row did not come to its end"
+        [ "$(score_rows remote2 | sed -n 1p | cut -d'|' -f2)" = 1 ] || fail "the game $row was not counted once"
+        answer_box '^Quenmoor$' Return            # "Dealer has terminated game."
+        answer_boxes '^Save Game$' n 3 >/dev/null
+        wait "$peer_pid" || fail "the scripted host's game $row went wrong: $(tail -n 3 "$work/peer.log")"
+        peer_pid=""
+        log "scripted host game $row: $(grep -o 'the .* won after .*' "$work/peer.log")"
+        kill -0 "$grisk_pid" 2>/dev/null || fail "the remote player ended in the game $row"
+    done
+    expect_local_game remote2
+    close_all
+}
+
 case "$net_case" in
 game-2 | game-3 | game-4) case_game "${net_case#game-}" ;;
+game-3-window) case_game_window ;;
+scripted-host) case_scripted_host ;;
 remote-ends) case_remote_leaves ends ;;
 remote-killed-in-turn) case_remote_leaves killed-in-turn ;;
 transfer) case_transfer keep ;;
