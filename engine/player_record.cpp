@@ -1,6 +1,7 @@
 #include "engine/player_record.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/frm_grisk.h"
 #include "net/state.h"
@@ -13,6 +14,17 @@ namespace grisk {
 
 namespace {
 
+// One box of a record's array and the same box of the loaded seat's,
+// copied whole in the direction toRecord asks for.
+template <int N>
+void exchangeBox(bool toRecord, vb::Array<int, N>& rec, vb::Array<int, N>& seat,
+                 const std::array<int, N>& first, const std::array<int, N>& last) {
+    if (toRecord)
+        rec.copyBox(seat, first, last, first);
+    else
+        seat.copyBox(rec, first, last, first);
+}
+
 // The piles and counters that a record and the loaded seat share, copied in
 // the direction toRecord asks for. Position 0 of every array is left alone.
 void exchangePiles(PlayerRecord& rec, bool toRecord) {
@@ -24,20 +36,18 @@ void exchangePiles(PlayerRecord& rec, bool toRecord) {
     };
     copy(rec.RecSideShape, eng.OppSideShape);
     copy(rec.RecSideCount, eng.OppSideCount);
-    for (int f = 0; f <= 1; ++f) {
-        for (int i = 1; i <= 26; ++i) copy(rec.Side(f, i), eng.OppSide(f, i));
-        for (int s = 1; s <= 10; ++s) copy(rec.Slots(f, s), eng.OppSlots(f, s));
-    }
-    for (int p = 1; p <= 4; ++p) {
-        for (int f = 0; f <= 1; ++f)
-            for (int d = 1; d <= 30; ++d) copy(rec.Hold(f, p, d), eng.OppHold(f, p, d));
-        // Columns 0 and 3 are the planner's own working values.
-        copy(rec.HoldTable(p, 1), eng.OppHoldTable(p, 1));
-        copy(rec.HoldTable(p, 2), eng.OppHoldTable(p, 2));
-    }
+    exchangeBox<2>(toRecord, rec.Side, eng.OppSide, {0, 1}, {1, 26});
+    exchangeBox<2>(toRecord, rec.Slots, eng.OppSlots, {0, 1}, {1, 10});
+    exchangeBox<3>(toRecord, rec.Hold, eng.OppHold, {0, 1, 1}, {1, 4, 30});
+    // Columns 0 and 3 are the planner's own working values.
+    exchangeBox<2>(toRecord, rec.HoldTable, eng.OppHoldTable, {1, 1}, {4, 2});
     copy(rec.WildHand, eng.OppWildHand);
     copy(rec.WildSide, eng.OppWildSide);
-    for (int c = 0; c <= 5; ++c) copy(rec.RecBestRun(1, c), recs.BestRun(4, c));
+    // The record keeps its runs in row 1, the run table the loaded seat's in row 4.
+    if (toRecord)
+        rec.RecBestRun.copyBox(recs.BestRun, {4, 0}, {4, 5}, {1, 0});
+    else
+        recs.BestRun.copyBox(rec.RecBestRun, {1, 0}, {1, 5}, {4, 0});
 }
 
 void loadSeatExtras(const PlayerRecord& rec) {

@@ -1,8 +1,12 @@
 #include "platform/sound.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "platform/eventwait.h"
 #include "platform/late_module.h"
@@ -49,6 +53,32 @@ Backend* wavBackend(const QString& wavPath) {
     return looksLikeWav(wavPath) ? backend() : nullptr;
 }
 
+// The players that PlayAfterExit starts wait on a pipe whose write end the
+// program holds, never closed, until it ends; they get its read end as
+// this descriptor.
+constexpr int kProgramEndFd = 3;
+
+int& programEndWriteEnd() {
+    static int fd = -1;
+    return fd;
+}
+
+int& programEndReadEnd() {
+    static int fd = -1;
+    return fd;
+}
+
+// The read end of that pipe, made on first use; -1 when it cannot be made.
+int programEndPipe() {
+    if (programEndReadEnd() < 0) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return -1;
+        programEndReadEnd() = ends[0];
+        programEndWriteEnd() = ends[1];
+    }
+    return programEndReadEnd();
+}
+
 }  // namespace
 
 bool PlayAsync(const QString& wavPath) {
@@ -66,12 +96,59 @@ bool PlaySync(const QString& wavPath, int capMs) {
 bool PlayAfterExit(const QString& wavPath) {
     lastRequested() = wavPath;
     if (!looksLikeWav(wavPath)) return false;
-    QProcess player;
-    player.setProgram(late::ModuleFolder() + QStringLiteral("/grisk-play-sound"));
-    player.setStandardInputFile(wavPath);
-    player.setStandardOutputFile(QProcess::nullDevice());
-    player.setStandardErrorFile(QProcess::nullDevice());
-    return player.startDetached();
+    const QString player = late::ModuleFolder() + QStringLiteral("/grisk-play-sound");
+    if (!QFileInfo(player).isExecutable()) return false;
+    const int programEnd = programEndPipe();
+    if (programEnd < 0) return false;
+    // The player reads the file as its standard input, so it plays it whole
+    // although the file is deleted a moment later.
+    const int wav = ::open(QFile::encodeName(wavPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (wav < 0) return false;
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, wav, STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&files, programEnd, kProgramEndFd);
+    // It holds none of the program's files, sockets or locks.
+    posix_spawn_file_actions_addclosefrom_np(&files, kProgramEndFd + 1);
+
+    // In a session of its own, with no signal blocked or ignored: a closed
+    // terminal or a Ctrl+C that ends the program does not cut the sound.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t mask;
+    sigemptyset(&mask);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    sigfillset(&mask);
+    posix_spawnattr_setsigdefault(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    // A shell waits for the program to end (its end of the pipe closes) and
+    // then becomes the player: the player's start, which loads the sound
+    // libraries, takes no time from the program's own end. posix_spawn
+    // copies none of the program's memory and returns once the shell runs.
+    const QByteArray playerPath = QFile::encodeName(player);
+    char shell[] = "sh";
+    char dashC[] = "-c";
+    char script[] = "cat <&3; exec 3<&-; exec \"$0\"";
+    char* argv[] = {shell, dashC, script, const_cast<char*>(playerPath.constData()), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, "/bin/sh", &files, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    ::close(wav);
+    return failed == 0;
+}
+
+void StartPlayersAfterExitNow() {
+    int& writeEnd = programEndWriteEnd();
+    if (writeEnd < 0) return;
+    ::close(writeEnd);
+    writeEnd = -1;
+    ::close(programEndReadEnd());
+    programEndReadEnd() = -1;
 }
 
 void StopWav() {

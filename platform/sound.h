@@ -14,11 +14,15 @@ bool PlaySync(const QString& wavPath, int capMs = 5000);
 // Stops the WAV sound playing, if any.
 void StopWav();
 // Plays a WAV file in a player process of its own (grisk-play-sound beside
-// the program's modules), which has the file open before this returns and plays it to
-// its end, whether the program and the file are still there or not: the
-// sound a closing program plays. False when the file cannot be played or
-// the player cannot start.
+// the program's modules), which has the file open before this returns and
+// plays it to its end once the program has ended, whether the file is still
+// there or not: the sound a closing program plays. It returns without
+// waiting for the player, which holds none of the program's other files.
+// False when the file cannot be played or the player cannot start.
 bool PlayAfterExit(const QString& wavPath);
+// The players PlayAfterExit started start now rather than at the program's
+// end (for tests).
+void StartPlayersAfterExitNow();
 
 // The music player (MP3): one piece at a time, played in the background to
 // its end. Playing: it has started. NoDevice: there is no audio output, so

@@ -76,6 +76,38 @@ public:
     int ubound(int dim = 1) const { return bounds_.at(dim - 1).hi; }
     bool inRange(std::array<int, N> idx) const { return contains(idx); }
 
+    // Copies the box of src from the corner first to the corner last (both
+    // included) into this array, its first corner at the index at. Both
+    // boxes are checked once, at their corners: a box that does not lie
+    // whole inside its array raises error 9 and copies nothing. src is
+    // another array.
+    void copyBox(const Array& src, const std::array<int, N>& first, const std::array<int, N>& last,
+                 const std::array<int, N>& at) {
+        std::array<int, N> atLast{};
+        for (int d = 0; d < N; ++d) {
+            if (last[d] < first[d]) raise(ErrSubscript);
+            atLast[d] = at[d] + (last[d] - first[d]);
+        }
+        if (!src.contains(first) || !src.contains(last) || !contains(at) || !contains(atLast))
+            raise(ErrSubscript);
+        // The last index runs along memory: the box is rows of that length.
+        const std::size_t row = static_cast<std::size_t>(last[N - 1] - first[N - 1] + 1);
+        std::array<int, N> from = first;
+        std::array<int, N> to = at;
+        for (;;) {
+            std::copy_n(src.data_.begin() + static_cast<std::ptrdiff_t>(src.offset(from)), row,
+                        data_.begin() + static_cast<std::ptrdiff_t>(offset(to)));
+            int d = N - 2;
+            while (d >= 0 && ++from[d] > last[d]) {
+                from[d] = first[d];
+                to[d] = at[d];
+                --d;
+            }
+            if (d < 0) break;
+            ++to[d];
+        }
+    }
+
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
     // Erase: every element back to its default, bounds kept.
     void clear() { fill(T{}); }

@@ -2,6 +2,10 @@
 // summary and the name by side-card rank.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+#include <type_traits>
+
 #include "engine/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
@@ -90,6 +94,107 @@ TEST_F(RecordFixture, HoldTableCopiesOnlyCountAndRunType) {
     EXPECT_EQ(eng.Player2.HoldTable(2, 1), 6);
     EXPECT_EQ(eng.Player2.HoldTable(2, 2), 1);
     EXPECT_EQ(eng.Player2.HoldTable(2, 3), 24);
+}
+
+// Every index of an array, the last one running fastest.
+template <int N, class F>
+void forEachIndex(const vb::Array<int, N>& a, F visit) {
+    std::array<int, N> idx{};
+    for (int d = 0; d < N; ++d) idx[d] = a.lbound(d + 1);
+    for (;;) {
+        visit(idx);
+        int d = N - 1;
+        while (d >= 0 && ++idx[d] > a.ubound(d + 1)) {
+            idx[d] = a.lbound(d + 1);
+            --d;
+        }
+        if (d < 0) break;
+    }
+}
+
+template <int N>
+int& at(vb::Array<int, N>& a, const std::type_identity_t<std::array<int, N>>& idx) {
+    return std::apply([&a](auto... i) -> int& { return a(i...); }, idx);
+}
+
+// Gives every element of the array a value of its own.
+template <int N>
+void stamp(vb::Array<int, N>& a, int base) {
+    int n = 0;
+    forEachIndex(a, [&](const std::array<int, N>& idx) { at(a, idx) = base + n++; });
+}
+
+// After an exchange: the giving array is as it was; the receiving one holds
+// the giver's value where the exchange shares the element and its own old
+// value everywhere else.
+template <int N, class Shared>
+void expectExchanged(const char* name, vb::Array<int, N>& giver, const vb::Array<int, N>& giverBefore,
+                     vb::Array<int, N>& receiver, const vb::Array<int, N>& receiverBefore,
+                     Shared shared) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(giver == giverBefore) << "the giving side is left as it was";
+    vb::Array<int, N> before = receiverBefore;
+    forEachIndex(receiver, [&](const std::array<int, N>& idx) {
+        vb::Array<int, N>& expectedFrom = shared(idx) ? giver : before;
+        EXPECT_EQ(at(receiver, idx), at(expectedFrom, idx)) << "at index " << ::testing::PrintToString(idx);
+    });
+}
+
+// Both ways, every element of every exchanged array: positions 1 up of the
+// side pile, the slots and the hold piles (both fields), columns 1 and 2 of
+// the hold table, and the record's runs (row 1) with the run table's loaded
+// seat (row 4); position 0, the planner's columns and every other row stay.
+TEST_F(RecordFixture, TheExchangeCopiesEveryElementItSharesAndNoOther) {
+    for (const bool toRecord : {false, true}) {
+        SCOPED_TRACE(toRecord ? "storing" : "loading");
+        SetUp();
+        PlayerRecord& r = eng.Player2;
+        stamp(r.Side, 10000);
+        stamp(r.Slots, 20000);
+        stamp(r.Hold, 30000);
+        stamp(r.HoldTable, 40000);
+        stamp(r.RecBestRun, 50000);
+        stamp(eng.OppSide, 60000);
+        stamp(eng.OppSlots, 70000);
+        stamp(eng.OppHold, 80000);
+        stamp(eng.OppHoldTable, 90000);
+        stamp(recs.BestRun, 100000);
+        const PlayerRecord rec0 = r;
+        const auto side0 = eng.OppSide;
+        const auto slots0 = eng.OppSlots;
+        const auto hold0 = eng.OppHold;
+        const auto holdTable0 = eng.OppHoldTable;
+        const auto bestRun0 = recs.BestRun;
+
+        ExchangePlayerRecord(r, toRecord);
+
+        auto check = [&](const char* name, auto& rec, const auto& recBefore, auto& seat, const auto& seatBefore,
+                         auto shared) {
+            if (toRecord)
+                expectExchanged(name, seat, seatBefore, rec, recBefore, shared);
+            else
+                expectExchanged(name, rec, recBefore, seat, seatBefore, shared);
+        };
+        auto fromPosition1 = [](const std::array<int, 2>& i) { return i[1] >= 1; };
+        check("side pile", r.Side, rec0.Side, eng.OppSide, side0, fromPosition1);
+        check("slots", r.Slots, rec0.Slots, eng.OppSlots, slots0, fromPosition1);
+        check("hold piles", r.Hold, rec0.Hold, eng.OppHold, hold0,
+              [](const std::array<int, 3>& i) { return i[1] >= 1 && i[2] >= 1; });
+        check("hold table", r.HoldTable, rec0.HoldTable, eng.OppHoldTable, holdTable0,
+              [](const std::array<int, 2>& i) { return i[0] >= 1 && (i[1] == 1 || i[1] == 2); });
+
+        // The runs change rows on the way.
+        SCOPED_TRACE("runs");
+        for (int c = 0; c <= 5; ++c) {
+            EXPECT_EQ(r.RecBestRun(1, c), toRecord ? bestRun0(4, c) : rec0.RecBestRun(1, c)) << c;
+            EXPECT_EQ(recs.BestRun(4, c), toRecord ? bestRun0(4, c) : rec0.RecBestRun(1, c)) << c;
+            EXPECT_EQ(r.RecBestRun(0, c), rec0.RecBestRun(0, c)) << c;
+            for (int row = 0; row <= 5; ++row)
+                if (row != 4) {
+                    EXPECT_EQ(recs.BestRun(row, c), bestRun0(row, c)) << row << "," << c;
+                }
+        }
+    }
 }
 
 TEST_F(RecordFixture, NoCommentsLeavesTheRemarksAlone) {

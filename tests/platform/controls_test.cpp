@@ -2,6 +2,8 @@
 // arrays, z-order layers, and the form's unload cycle.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -208,6 +210,46 @@ TEST_F(ControlsTest, ArraysCheckEveryIndex) {
     b.redim({{0, 1}, {1, 2}});
     EXPECT_EQ(b(1, 2), 0);
     EXPECT_EQ(grisk_test::errorOf([&] { b(0, 0); }), vb::ErrSubscript);
+}
+
+// A box goes across whole, to the same place or shifted into an array of
+// another shape; one that reaches beyond either array, or whose corners are
+// the wrong way round, raises error 9 and copies nothing.
+TEST_F(ControlsTest, ArrayBoxesCopyWholeOrNotAtAll) {
+    vb::Array<int, 3> from{{0, 1}, {0, 4}, {0, 30}};
+    for (int f = 0; f <= 1; ++f)
+        for (int p = 0; p <= 4; ++p)
+            for (int d = 0; d <= 30; ++d) from(f, p, d) = 1000 * f + 100 * p + d + 1;
+    vb::Array<int, 3> to{{0, 1}, {0, 4}, {0, 30}};
+    to.copyBox(from, {0, 1, 1}, {1, 4, 30}, {0, 1, 1});
+    for (int f = 0; f <= 1; ++f)
+        for (int p = 0; p <= 4; ++p)
+            for (int d = 0; d <= 30; ++d)
+                EXPECT_EQ(to(f, p, d), p >= 1 && d >= 1 ? from(f, p, d) : 0) << f << "," << p << "," << d;
+
+    vb::Array<int, 2> row{{0, 1}, {0, 5}};
+    for (int c = 0; c <= 5; ++c) row(1, c) = c + 1;
+    vb::Array<int, 2> table{{0, 5}, {0, 5}};
+    table.copyBox(row, {1, 0}, {1, 5}, {4, 0});
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 0; c <= 5; ++c) EXPECT_EQ(table(r, c), r == 4 ? c + 1 : 0) << r << "," << c;
+
+    const struct {
+        const char* name;
+        std::array<int, 2> first, last, at;
+    } refused[] = {
+        {"beyond the source's last column", {1, 0}, {1, 6}, {0, 0}},
+        {"beyond the source's first row", {-1, 0}, {1, 5}, {0, 0}},
+        {"beyond the target's last row", {0, 0}, {1, 5}, {5, 0}},
+        {"beyond the target's last column", {1, 1}, {1, 5}, {0, 2}},
+        {"corners the wrong way round", {1, 5}, {1, 0}, {0, 0}},
+    };
+    for (const auto& c : refused) {
+        vb::Array<int, 2> before = table;
+        EXPECT_EQ(grisk_test::errorOf([&] { table.copyBox(row, c.first, c.last, c.at); }), vb::ErrSubscript)
+            << c.name;
+        EXPECT_TRUE(table == before) << c.name;
+    }
 }
 
 TEST_F(ControlsTest, InjectedScreenMetrics) {

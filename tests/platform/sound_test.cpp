@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+
+#include "platform/late_module.h"
 
 namespace {
 
@@ -129,6 +135,75 @@ TEST_F(SoundTest, ASoundPlayedAfterExitOutlivesItsFile) {
     ASSERT_TRUE(player.waitForFinished(30000));
     EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(player.exitCode() == 0, sound::AudioAvailable());
+}
+
+// The closing sound's player, a stand-in that takes the sound and then holds
+// on until the test lets it go (or gives up after a minute): the call returns
+// without waiting for the player, which starts once the program ends (here
+// when the test says so); it has the whole sound, although its file is
+// deleted at once (as the close deletes it), and holds none of the program's
+// other open files. A player that is not there is told.
+TEST_F(SoundTest, TheClosingSoundsPlayerIsStartedAndLeftToItself) {
+    QTemporaryDir modules;
+    ASSERT_TRUE(modules.isValid());
+    const QString folderBefore = late::ModuleFolder();
+    struct RestoreFolder {
+        QString folder;
+        ~RestoreFolder() { late::SetModuleFolder(folder); }
+    } restore{folderBefore};
+    const QDir here(modules.path());
+    {
+        QFile player(here.filePath(QStringLiteral("grisk-play-sound")));
+        ASSERT_TRUE(player.open(QIODevice::WriteOnly));
+        player.write("#!/bin/sh\n"
+                     "here=$(dirname \"$0\")\n"
+                     "cat > \"$here/heard\"\n"
+                     "i=0\n"
+                     "while [ ! -e \"$here/go\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done\n"
+                     "if [ -e \"$here/go\" ]; then echo released; else echo gave up; fi > \"$here/done.part\"\n"
+                     "mv \"$here/done.part\" \"$here/done\"\n");
+        player.close();
+        ASSERT_TRUE(player.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    late::SetModuleFolder(modules.path());
+
+    // A pipe the program holds open without close-on-exec, as it may hold
+    // files it inherited.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+
+    const QString wav = writeTinyWav("farewell.wav", 200);
+    QFile written(wav);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray sound = written.readAll();
+    written.close();
+
+    const bool started = sound::PlayAfterExit(wav);
+    ::close(ends[1]);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(sound::LastRequested(), wav);
+    ASSERT_TRUE(QFile::remove(wav));
+    char byte = 0;
+    EXPECT_EQ(::read(ends[0], &byte, 1), 0) << "the player holds the program's end of the pipe";
+    ::close(ends[0]);
+
+    sound::StartPlayersAfterExitNow();
+    QFile go(here.filePath(QStringLiteral("go")));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    const QString done = here.filePath(QStringLiteral("done"));
+    for (int i = 0; i < 2400 && !QFile::exists(done); ++i) QThread::msleep(50);
+    QFile said(done);
+    ASSERT_TRUE(said.open(QIODevice::ReadOnly)) << "the player never ended";
+    EXPECT_EQ(said.readAll(), QByteArray("released\n")) << "the call waited for the player to end";
+    QFile heard(here.filePath(QStringLiteral("heard")));
+    ASSERT_TRUE(heard.open(QIODevice::ReadOnly));
+    EXPECT_EQ(heard.readAll(), sound) << "the player has the whole sound";
+
+    QTemporaryDir empty;
+    late::SetModuleFolder(empty.path());
+    EXPECT_FALSE(sound::PlayAfterExit(writeTinyWav("unheard.wav")));
 }
 
 // A seat without a sound of some number asks for "": nothing is opened,
