@@ -167,7 +167,9 @@ void StatsHigh(int player, int first, int last, int position, int total, int bes
     // Both files are open before either changes.
     vb::RecordFile high;
     vb::RecordFile scores;
-    if (!high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength)) return reportNotKept(high);
+    // A table that is not there is made, as an empty one would take the entry.
+    if (!high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength, vb::RecordFile::Mode::OpenOrCreate))
+        return reportNotKept(high);
     if (computer && !scores.open(eng.DataFolder + "scores.ran", kScoreRecordLength)) return reportNotKept(scores);
     QList<HighScoreRecord> table;
     if (!readTable(high, first, last, table)) return reportNotKept(high);

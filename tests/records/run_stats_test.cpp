@@ -122,6 +122,21 @@ TEST_F(RunStatsTest, AtTheGameEndANewBestGoesIntoTheHighScores) {
     EXPECT_EQ(grisk::frmGrisk().LabelPeek.Caption(), "New Stats Record!\n");
 }
 
+// A player who has no high-score table (deleted, or never made) gets one
+// with the new best in it, as a table that was there would, and no box.
+TEST_F(RunStatsTest, AMissingHighScoreTableIsMadeWithTheNewBest) {
+    ASSERT_TRUE(QFile::remove(eng.DataFolder + "highscore.ran"));
+    eng.Pturn = 0;
+    setRow(2, {2, 3, 1, 2, 3, 1});
+    setRow(0, {0, 2, 0, 0, 2, 0});
+    vb::msgbox_script::clearShown();
+    grisk::StatsCk(2, 0);
+    EXPECT_TRUE(vb::msgbox_script::shown().empty());
+    EXPECT_EQ(high(1).PlayerName.trimmed(), "Ann");
+    EXPECT_EQ(high(1).Total, 6);
+    EXPECT_EQ(high(11).PlayerName.trimmed(), "Ann");
+}
+
 TEST_F(RunStatsTest, TheComputerOpponentsKeepOneEntryATable) {
     putHigh(1, "Grisk", 0, 7);
     putHigh(2, "Bob", 0, 6);

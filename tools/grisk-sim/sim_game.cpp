@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "records/profile_record.h"
+#include "records/shipped_data.h"
 #include "records/state.h"
 #include "shell/state.h"
 #include "table/layout_reset.h"
@@ -92,6 +93,10 @@ void writeProfiles() {
     shared.Seats(0).Name = mine.Seats(0).Name = QStringLiteral("Greedy");
     QFile prefs(eng.DataFolder + "Prefs.sav");
     if (prefs.open(QIODevice::WriteOnly)) prefs.write(shared.encode() + mine.encode());
+    // The score file a set-up makes, so that the games' bests are kept as a
+    // player's would be.
+    QFile scores(eng.DataFolder + "scores.ran");
+    if (scores.open(QIODevice::WriteOnly)) scores.write(BlankScoresFile());
     recs.CurrentProfile = 2;
 }
 
