@@ -7,5 +7,8 @@ namespace grisk {
 // Places Label9(0..4), LabelPeek, cmdDeal and imgIcon for the table's
 // layout in force; runs after the piles and the board are placed.
 void PlaceTableLabels();
+// The remark line's backdrop as the player chose it: opaque in the table
+// colour with the font backdrop on, see-through without.
+void ShowRemarkBackdrop();
 
 }  // namespace grisk

@@ -27,6 +27,7 @@
 #include "net/state.h"
 #include "platform/eventwait.h"
 #include "platform/formwindow.h"
+#include "platform/keys.h"
 #include "platform/msgbox.h"
 #include "platform/termination.h"
 #include "platform/personality_programs.h"
@@ -39,7 +40,11 @@
 #include "records/saved_game_record.h"
 #include "records/score_record.h"
 #include "records/state.h"
+#include "shell/frm_options.h"
+#include "shell/keyboard.h"
+#include "shell/menu_commands.h"
 #include "shell/state.h"
+#include "shell/tips.h"
 #include "shell/tutorial.h"
 #include "table/card_drawing.h"
 #include "support/test_support.h"
@@ -485,6 +490,37 @@ TEST_F(StartupTest, TheFirstStartSignsInAndOpensTheTutorial) {
     EXPECT_TRUE(frmGrisk().cmdDeal.Visible());
     EXPECT_TRUE(IsFormLoaded("frmTip"));
     EXPECT_FALSE(cmd.TutorialOn);
+}
+
+// The font backdrop chosen in the preferences is the player's: the remark
+// line is drawn on it again after a restart, and not once it is switched
+// off.
+TEST_F(StartupTest, TheFontBackdropComesBackAfterARestart) {
+    start("Ann");
+    if (FrmTutorialExists() && frmTutorial().isLoaded()) frmTutorial().Unload();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        vb::forms::queueModalAction("frmOptions", [](vb::Form& form) {
+            auto& w = static_cast<FrmOptions&>(form);
+            vb::UserPicksTab(w.tbsOptions, kFontAndBackground - 1);
+            vb::UserClicks(w.CKFnt);
+            vb::UserClicks(w.cmdOK);
+        });
+        int key = vb::vbKeyEnd;
+        HandleKeyDown(key, 0);
+        ASSERT_EQ(vb::forms::pendingModalActions(), 0) << "the preferences opened";
+        EXPECT_EQ(frmGrisk().Label9(2).BackStyle(), on ? 1 : 0);
+        close();
+        restart();
+        ASSERT_TRUE(frmGrisk().isLoaded());
+        EXPECT_EQ(recs.OpaqueLabels, on);
+        EXPECT_EQ(frmGrisk().Label9(2).BackStyle(), on ? 1 : 0) << "the remark line after the restart";
+        if (on) {
+            EXPECT_EQ(frmGrisk().Label9(2).BackColor(), recs.TableColor);
+        }
+        if (FrmTipExists() && frmTip().isLoaded()) frmTip().Unload();
+    }
+    close();
 }
 
 // A known player's start: the table waits for the Deal button.
