@@ -560,6 +560,44 @@ TEST_F(DealAtStartTest, NothingIsDealtAtStartUpAndTheDealButtonDealsAGame) {
     EXPECT_FALSE(f.isLoaded());
 }
 
+// Another player signs in from the Game menu, between games or during one
+// (a new name or a known one; the player in force signing in again changes
+// nothing): the table is left as after a game's end,
+// with the Deal button, the hint and that player's status bar, and the
+// Deal button deals their game.
+TEST_F(DealAtStartTest, AfterAnotherPlayerSignsInTheDealButtonDealsTheirGame) {
+    startKnownPlayer();
+    FrmGrisk& f = frmGrisk();
+    // Bob is new and comes between games; Ann, known, and Cy, new, during
+    // the game the last one dealt.
+    for (const char* name : {"Bob", "Ann", "Cy"}) {
+        SCOPED_TRACE(name);
+        if (eng.Pturn != 0) {
+            // The player in force signing in again: the game goes on.
+            grisk_test::QueueSignIn(recs.LastPlayer);
+            MenuGameCommand(1);
+            EXPECT_EQ(eng.Pturn, 1);
+            EXPECT_FALSE(f.cmdDeal.Visible());
+        }
+        grisk_test::QueueSignIn(name);
+        MenuGameCommand(1);
+        ASSERT_EQ(recs.LastPlayer, name);
+        EXPECT_EQ(eng.Pturn, 0);
+        EXPECT_TRUE(f.cmdDeal.Visible());
+        EXPECT_EQ(f.Label9(2).Caption(), "Select NEW from the Game Menu to start a new game.");
+        EXPECT_EQ(f.StatusBar1.Panels(1).Text, QString(name) + ":");
+        EXPECT_EQ(f.StatusBar1.Panels(5).Text, recs.OppName + ":");
+        EXPECT_TRUE(f.StatusBar1.Panels(8).Text.isEmpty());
+
+        f.Click(f.cmdDeal);
+        EXPECT_FALSE(f.cmdDeal.Visible());
+        EXPECT_EQ(eng.Pturn, 1);
+        EXPECT_EQ(eng.SideCount, eng.SideOption + 1);
+        for (int s = 2; s <= 6; ++s) EXPECT_TRUE(f.Picture7(s).Drawn().startsWith("face")) << s;
+    }
+    close();
+}
+
 TEST_F(DealAtStartTest, ClosingDuringTheDealEndsTheProgramOnceTheDealHasUnwound) {
     startKnownPlayer();
     waits::SetPauseScale(0.01);
