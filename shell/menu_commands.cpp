@@ -26,7 +26,6 @@
 #include "table/background.h"
 #include "table/display_size.h"
 #include "table/frm_pic.h"
-#include "table/layout_centre.h"
 #include "table/layout_reset.h"
 #include "table/pile_info.h"
 #include "table/sound_level.h"
@@ -157,7 +156,7 @@ void MenuPreferencesCommand(int item, int subItem) {
         if (subItem == 0 || subItem == 1)
             ChangeDisplayMode(subItem);
         else if (subItem == 2)
-            ComputeVerticalLayout();
+            ResetDefaultWindowSize();
         break;
     default: break;
     }

@@ -145,6 +145,12 @@ void ChangeDisplayMode(int which) {
     if (!dialogOpen()) showTable(f);
 }
 
+void ResetDefaultWindowSize() {
+    if (tbl.DisplayMode == 1) ChangeDisplayMode(0);
+    if (tbl.DisplayMode >= 2 && tbl.DisplayMenuEnabled[1]) ChangeDisplayMode(1);
+    ComputeVerticalLayout();
+}
+
 void ShowDisplaySize(bool small) {
     if (small != (tbl.DisplayMode >= 2) && tbl.DisplayMenuEnabled[1]) ChangeDisplayMode(1);
     tbl.SmallDisplay = tbl.DisplayMode >= 2;

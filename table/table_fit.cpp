@@ -29,6 +29,7 @@ constexpr int kHoldBehindStack = 48;    // the first hold pile stands this far l
 constexpr int kSearchStep = 2;          // pixels between the places tried for the stock
 constexpr int kFrameMargin = 5;         // a hold-row frame reaches past its last pile
 constexpr double kScaledDown = 0.8;     // the small two-player table
+constexpr double kSmallScreenTw = 10000;  // narrower screens show the small table only
 constexpr double kNarrowTextLine = 190;  // wide enough for every message text
 constexpr int kTextLines = 4;            // the longest message or remark
 constexpr double kArrowGap = 7;          // between the stock's frame and a turn arrow
@@ -145,7 +146,12 @@ void shift(vb::Control& c, double dx, double dy) {
 }  // namespace
 
 int MainWindowWidthTw() {
-    return eng.ScreenWidthTw <= 15360 ? static_cast<int>(eng.ScreenWidthTw) : kWideWindowTw;
+    const int full = eng.ScreenWidthTw <= 15360 ? static_cast<int>(eng.ScreenWidthTw) : kWideWindowTw;
+    // The small two-player table is the large one scaled down: on a screen
+    // that shows the large one, the window narrows with it.
+    if (eng.NumPlayers == 2 && tbl.DisplayMode >= 2 && eng.ScreenWidthTw >= kSmallScreenTw)
+        return vb::CInt(full * kScaledDown);
+    return full;
 }
 
 double TableRightPx() { return screen::TwipsToPixels(MainWindowWidthTw() - vb::FrameWidthTw()); }
@@ -204,7 +210,7 @@ void KeepHumanRowOnWindow(int first, int last) {
     }
     // A two-player table in the large size on a screen too small for it is
     // shown scaled down: it must fit once scaled.
-    const bool scaledLater = eng.NumPlayers == 2 && tbl.DisplayMode < 2 && eng.ScreenWidthTw < 10000;
+    const bool scaledLater = eng.NumPlayers == 2 && tbl.DisplayMode < 2 && eng.ScreenWidthTw < kSmallScreenTw;
     const double over = std::ceil(right - TableRightPx() / (scaledLater ? kScaledDown : 1.0));
     if (over <= 0) return;
     for (int i = first; i <= last; ++i) shift(me(i), -over, 0);

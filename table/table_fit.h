@@ -14,7 +14,9 @@ class ControlArray;
 namespace grisk {
 
 // The main window's width in twips as the layout sizes it: the screen's,
-// but 16665 on a screen wider than 15360 twips.
+// but 16665 on a screen wider than 15360 twips; the small two-player table
+// on a screen that shows the large one takes the width scaled as the table
+// is.
 int MainWindowWidthTw();
 // The right edge of the window's inner area, in pixels.
 double TableRightPx();
