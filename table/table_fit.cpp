@@ -582,6 +582,16 @@ void KeepStockClear() {
         moveClear({&f.cmdDeal}, f.cmdDeal.rectPx(), obstacles, windowRect(f));
 }
 
+std::optional<QPointF> ClearPlaceFor(const QSizeF& size, const QPointF& wanted, bool clearOfTexts) {
+    FrmGrisk& f = frmGrisk();
+    std::vector<QRectF> obstacles = textObstacles(f);
+    obstacles.push_back(f.imgCenter.rectPx());
+    if (clearOfTexts)
+        for (int line = 1; line <= 2; ++line)
+            if (f.Label9.exists(line)) obstacles.push_back(vb::TextLinesRectPx(f.Label9(line), kTextLines));
+    return nearestClearPlace(QRectF(wanted, size), obstacles, windowRect(f));
+}
+
 bool KeepTextLinesClear() {
     FrmGrisk& f = frmGrisk();
     if (!f.Label9.exists(2)) return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRectF>
+#include <optional>
 
 namespace vb {
 class Control;
@@ -86,5 +87,12 @@ void KeepAvatarClear();
 // each stays where it is when nothing is in the way. The avatar takes its
 // place first.
 void KeepStockClear();
+
+// The place (top left, pixels) nearest wanted for a picture of that size
+// that lies inside the table and clear of what the table's texts keep
+// clear of (piles, hold-row frames, names, the stock, the avatar), of the
+// centre board and, where asked, of the message and remark lines' texts;
+// none when no place is.
+std::optional<QPointF> ClearPlaceFor(const QSizeF& size, const QPointF& wanted, bool clearOfTexts);
 
 }  // namespace grisk
