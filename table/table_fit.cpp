@@ -30,6 +30,7 @@ constexpr int kSearchStep = 2;          // pixels between the places tried for t
 constexpr int kFrameMargin = 5;         // a hold-row frame reaches past its last pile
 constexpr double kScaledDown = 0.8;     // the small two-player table
 constexpr double kSmallScreenTw = 10000;  // narrower screens show the small table only
+constexpr double kAvatarBoxTw = 1950;   // the avatar's box at the top right, 130 pixels
 constexpr double kNarrowTextLine = 190;  // wide enough for every message text
 constexpr int kTextLines = 4;            // the longest message or remark
 constexpr double kArrowGap = 7;          // between the stock's frame and a turn arrow
@@ -138,6 +139,20 @@ bool clear(const QRectF& r, const std::vector<QRectF>& obstacles, const QRectF& 
     return ClearOf(obstacles, window)(r);
 }
 
+// The right edge of the piles, their hold-row frames and the centre board.
+double pilesRightPx(FrmGrisk& f) {
+    double right = f.imgCenter.rectPx().right();
+    for (int seat = 1; seat <= eng.NumPlayers; ++seat) {
+        vb::ControlArray& piles = f.seatPictures(seat);
+        for (int i = 1; i <= 10; ++i)
+            if (piles.exists(i)) right = std::max(right, piles(i).rectPx().right());
+        if (f.Label3.exists(seat - 1)) right = std::max(right, f.Label3(seat - 1).rectPx().right());
+    }
+    for (int c = 1; c <= eng.NumCenters; ++c)
+        if (f.PicCenter.exists(c)) right = std::max(right, f.PicCenter(c).rectPx().right());
+    return right;
+}
+
 void shift(vb::Control& c, double dx, double dy) {
     const QRectF r = c.rectPx();
     c.setRectPx(r.translated(dx, dy));
@@ -148,9 +163,16 @@ void shift(vb::Control& c, double dx, double dy) {
 int MainWindowWidthTw() {
     const int full = eng.ScreenWidthTw <= 15360 ? static_cast<int>(eng.ScreenWidthTw) : kWideWindowTw;
     // The small two-player table is the large one scaled down: on a screen
-    // that shows the large one, the window narrows with it.
-    if (eng.NumPlayers == 2 && tbl.DisplayMode >= 2 && eng.ScreenWidthTw >= kSmallScreenTw)
-        return vb::CInt(full * kScaledDown);
+    // that shows the large one, the window narrows with it. The avatar keeps
+    // its size (but on a screen narrower than 12000 twips), so the window
+    // keeps room for it right of the piles.
+    if (eng.NumPlayers == 2 && tbl.DisplayMode >= 2 && eng.ScreenWidthTw >= kSmallScreenTw && FrmGriskExists()) {
+        const double avatarRoom =
+            eng.ScreenWidthTw >= 12000 ? kAvatarBoxTw + (eng.ScreenWidthTw >= 13000 ? 300 : 150) : 0;
+        const double piles = screen::PixelsToTwips(pilesRightPx(frmGrisk()) + kSeatGap) + vb::FrameWidthTw();
+        const double narrow = std::max(full * kScaledDown + avatarRoom * (1 - kScaledDown), piles + avatarRoom);
+        return std::min(full, static_cast<int>(vb::CInt(narrow)));
+    }
     return full;
 }
 

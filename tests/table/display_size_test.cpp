@@ -213,7 +213,7 @@ TEST_P(DisplayCommandTest, EachDisplaySizeCommandLeavesTheTableWhole) {
         expectWhole(command.what);
         if (command.item == 1 && c.players == 2) {
             if (!wasSmall)
-                EXPECT_LE(f().Width(), 0.85 * widthBefore) << "the window narrows with the table";
+                EXPECT_LT(f().Width(), 0.95 * widthBefore) << "the window narrows with the table";
             else
                 EXPECT_DOUBLE_EQ(f().Width(), startSize.width()) << "and widens with it again";
         }
