@@ -23,10 +23,10 @@ int MainWindowWidthTw();
 double TableRightPx();
 
 // How an opponent's piles fan out at a three- or four-player table, for
-// cards w pixels wide: the hand steps right by a quarter card and the hold
-// piles by a card less 6 pixels. On a window too narrow for every seat
-// side by side (640 pixels with four players) both steps shrink just
-// enough for the seats to fit.
+// cards w pixels wide: the hand steps right by a quarter card, and the hold
+// piles stand side by side, each card whole. On a window too narrow for
+// every seat side by side (800 pixels and less with four players) both
+// steps shrink just enough for the seats to fit.
 struct SeatFan {
     int handStep;
     int holdStep;

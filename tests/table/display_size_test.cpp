@@ -188,8 +188,9 @@ TEST_P(DisplayCommandTest, EachDisplaySizeCommandLeavesTheTableWhole) {
         std::vector<std::pair<std::string, QRectF>> out;
         for (const grisk::PlacedControl& pc : grisk::VisibleTableControls()) {
             const std::string name = pc.name.toStdString();
+            // (the stock, PicCenter 0, finds a place of its own clear of them)
             if (name == "Picture7" || name == "Picture1" || name == "Picture2" || name == "Picture3" ||
-                name == "PicCenter" || name == "Label3" || name == "imgCenter")
+                (name == "PicCenter" && pc.index >= 1) || name == "Label3" || name == "imgCenter")
                 out.push_back({name + "(" + std::to_string(pc.index) + ")", pc.rect});
         }
         return out;
