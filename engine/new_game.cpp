@@ -20,6 +20,7 @@
 #include "table/layout_redraw.h"
 #include "table/layout_reset.h"
 #include "table/layout_stacks.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -61,8 +62,7 @@ bool hostStartsGame(FrmGrisk& f) {
     int all = 0;
     NetSendToOthers(start, all);
     inet.NetAnswers = 1;
-    f.StatusMsg.setCaption(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
-    f.StatusMsg.setVisible(true);
+    ShowStatusNotice(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
     f.Label9(0).setCaption(QStringLiteral("WAITING for Opponent"));
     if (!NetWaitUntil([] { return inet.NetState == nsGameStart && inet.NetAnswers == eng.NumPlayers; }))
         return false;

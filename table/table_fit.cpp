@@ -34,6 +34,14 @@ constexpr double kScaledDown = 0.8;     // the small two-player table
 constexpr double kSmallScreenTw = 10000;  // narrower screens show the small table only
 constexpr double kAvatarBoxTw = 1950;   // the avatar's box at the top right, 130 pixels
 constexpr double kBannerWidth = 130;    // the banner's widest text, "WAITING for Opponent"
+// The notice in the middle of the table: its designed box and the room
+// round its text.
+constexpr double kNoticeLeft = 160;
+constexpr double kNoticeTop = 220;
+constexpr double kNoticeWidth = 480;
+constexpr double kNoticePad = 6;
+constexpr double kNoticeLeastHeight = 40;
+constexpr double kNoticeFont = 12;
 constexpr double kNarrowTextLine = 190;  // wide enough for every message text
 constexpr int kTextLines = 4;            // the longest message or remark
 constexpr double kArrowGap = 7;          // between the stock's frame and a turn arrow
@@ -745,6 +753,69 @@ std::optional<QPointF> ClearPlaceFor(const QSizeF& size, const QPointF& wanted, 
     return nearestClearPlace(QRectF(wanted, size), obstacles, windowRect(f));
 }
 
+void PlaceStatusNotice() {
+    if (noScreen()) return;
+    FrmGrisk& f = frmGrisk();
+    vb::Control& notice = f.StatusMsg;
+    std::vector<QRectF> clearOfPiles = textObstacles(f);
+    clearOfPiles.push_back(f.imgCenter.rectPx());
+    std::vector<QRectF> clearOfTexts = clearOfPiles;
+    for (int line = 1; line <= 2; ++line)
+        if (f.Label9.exists(line)) clearOfTexts.push_back(vb::TextLinesRectPx(f.Label9(line), kTextLines));
+    const QPointF designed(kNoticeLeft, kNoticeTop);
+    // As tall as its text comes out at a width: narrower boxes take more
+    // lines.
+    const auto sizeAt = [&](double width) {
+        notice.setRectPx(QRectF(designed, QSizeF(width, 1000)));
+        const double text = vb::CaptionRectPx(notice).height();
+        return QSizeF(width, std::max(kNoticeLeastHeight, std::ceil(text) + 2 * kNoticePad));
+    };
+    // Where the table has no room for it, it may lie over the board and the
+    // centre's texts, clear of the piles, their frames, names and the stock;
+    // on a table crowded all over, over anything drawn under it (it comes to
+    // the front of the labels and pictures without windows), clear of the
+    // piles, the buttons and the menu tab, which would cover it or hide.
+    std::vector<QRectF> clearOfPilesOnly = pileObstacles(f);
+    std::vector<QRectF> clearOfWindows{f.imgMenu.rectPx()};
+    for (const vb::Control* c : f.paintOrder())
+        if (!c->windowless() && c->shown() && c != &f.picPanel && c != &f.StatusBar1) clearOfWindows.push_back(c->rectPx());
+    // Its designed font first, then smaller ones, before it lies over the
+    // board; the narrowest boxes (its text on many lines) only on a table
+    // crowded all over. A box too narrow for a word of its text is passed.
+    const auto place = [&]() {
+        const std::vector<const std::vector<QRectF>*> tiers{&clearOfTexts, &clearOfPiles, &clearOfPilesOnly,
+                                                            &clearOfWindows};
+        const std::vector<double> widths{kNoticeWidth, 400.0, 320.0, 260.0, 200.0};
+        const std::vector<double> narrow{160.0, 140.0, 120.0, 100.0};
+        for (const std::vector<double>* tryWidths : {&widths, &narrow}) {
+            for (const std::vector<QRectF>* obstacles : tiers) {
+                if (tryWidths == &narrow && obstacles != &clearOfWindows) continue;
+                for (double font : {kNoticeFont, 10.0, 8.25}) {
+                    notice.setFontSize(font);
+                    for (double width : *tryWidths) {
+                        const QSizeF size = sizeAt(width);
+                        if (vb::CaptionRectPx(notice).width() > width - 2) continue;
+                        if (const std::optional<QPointF> at =
+                                nearestClearPlace(QRectF(designed, size), *obstacles, windowRect(f))) {
+                            notice.setRectPx(QRectF(*at, size));
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+        // No place at all: at its designed place, inside the window.
+        notice.setFontSize(kNoticeFont);
+        const QRectF window = windowRect(f);
+        const QSizeF size = sizeAt(std::min(kNoticeWidth, window.width()));
+        notice.setRectPx(QRectF(QPointF(std::clamp(designed.x(), 0.0, window.right() - size.width()),
+                                        std::clamp(designed.y(), 0.0, std::max(0.0, window.bottom() - size.height()))),
+                                size));
+    };
+    place();
+    notice.ZOrder(0);
+}
+
 bool KeepTextLinesClear() {
     FrmGrisk& f = frmGrisk();
     if (!f.Label9.exists(2)) return true;
@@ -790,6 +861,7 @@ bool KeepTextLinesClear() {
     obstacles.push_back(vb::TextLinesRectPx(message, kTextLines));
     vb::Control& remark = f.Label9(2);
     const bool remarkClear = keepLineClear(remark, vb::TextLinesRectPx(remark, kTextLines), obstacles, windowRect(f));
+    if (f.StatusMsg.Visible()) PlaceStatusNotice();
     return messageClear && remarkClear;
 }
 

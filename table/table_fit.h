@@ -88,6 +88,16 @@ void KeepAvatarClear();
 // place first.
 void KeepStockClear();
 
+// The notice in the middle of the table (StatusMsg) at the place nearest
+// its designed one that is clear of the piles, their frames, the names,
+// the stock, the avatar, the Deal button, the centre board and its texts,
+// and where the table has room, of the message and remark lines' texts;
+// a narrower box (its text on more lines) where the table has no room for
+// the whole width. A table with no such place has it over the board, and
+// one crowded all over over the frames and names, never under a pile or a
+// button; it comes to the front of the labels and pictures it may cover.
+void PlaceStatusNotice();
+
 // The place (top left, pixels) nearest wanted for a picture of that size
 // that lies inside the table and clear of what the table's texts keep
 // clear of (piles, hold-row frames, names, the stock, the avatar), of the

@@ -105,6 +105,13 @@ void PlaceTableLabels() {
     KeepTextLinesClear();
 }
 
+void ShowStatusNotice(const QString& text) {
+    vb::Control& notice = frmGrisk().StatusMsg;
+    notice.setCaption(text);
+    PlaceStatusNotice();
+    notice.setVisible(true);
+}
+
 void ShowRemarkBackdrop() {
     vb::Control& remark = frmGrisk().Label9(2);
     remark.setBackStyle(recs.OpaqueLabels ? 1 : 0);

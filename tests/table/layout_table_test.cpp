@@ -19,6 +19,7 @@
 #include "table/skin_empty_piles.h"
 #include "table/table_fit.h"
 #include "table/table_geometry.h"
+#include "table/table_labels.h"
 
 namespace {
 
@@ -272,6 +273,72 @@ TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
                     << texts[a].what << " at " << where(texts[a].text) << " meets " << texts[b].what << " at "
                     << where(texts[b].text);
             }
+}
+
+// The notice in the middle of the table (the host's instructions of an
+// Internet game, the waits for the other players) reads whole at every
+// table: inside the window, its text inside its box, nothing painted over
+// it (no pile, button, frame, shape or text drawn after it meets it). Where
+// the table has room (a screen 1024 pixels wide and more) it is clear of
+// every pile, stack shape, outline, frame, the board, the stock, the
+// avatar, the Deal button, the names and the centre's texts too. (A table
+// of three or four players on a 640 by 480 screen has no place clear of
+// the piles for the host's four lines of set-up: that one is not looked
+// at there.)
+TEST_P(WholeTableTest, TheNoticeReadsWholeAndClearOfThePiles) {
+    const TableCase& c = GetParam();
+    const bool roomy = c.widthTw >= 15360;
+    const bool crowded = c.widthTw < 10000 && c.players > 2;
+    const char* const notices[] = {
+        "Give your IP address to the player(s)\r\nwaiting to connect to your game.",
+        "Number of players is 4\r\nTo change number of players or centers, go to Internet Menu, Host Setup.\r\n"
+        "Press F2 or choose New to start the game.",
+        " Connected! \r\n Waiting for dealer to start game... ",
+        "Waiting for opponent(s) to click their DEAL button so the game can begin"};
+    std::vector<std::pair<std::string, QRectF>> texts;
+    for (const Text& name : nameTexts()) texts.push_back(name);
+    for (int p = 1; p <= eng.NumCenters; ++p) {
+        f().LblWild(p).setCaption(QStringLiteral("12"));
+        texts.push_back({"the wild counter of centre pile " + std::to_string(p), vb::CaptionRectPx(f().LblWild(p))});
+    }
+    for (int seat = 1; seat <= eng.NumPlayers; ++seat)
+        if (!f().Label3(seat - 1).Caption().isEmpty())
+            texts.push_back({"the hold-row caption of seat " + std::to_string(seat), vb::CaptionRectPx(f().Label3(seat - 1))});
+    for (const char* text : notices) {
+        if (crowded && QString::fromLatin1(text).startsWith(QLatin1String("Number of players"))) continue;
+        SCOPED_TRACE(text);
+        grisk::ShowStatusNotice(QString::fromLatin1(text));
+        const vb::Control& notice = f().StatusMsg;
+        ASSERT_TRUE(notice.Visible());
+        const QRectF box = notice.rectPx();
+        EXPECT_TRUE(grisk::TableInnerRect().contains(box)) << where(box);
+        EXPECT_TRUE(box.contains(vb::CaptionRectPx(notice))) << "its text at " << where(vb::CaptionRectPx(notice))
+                                                            << " runs out of its box at " << where(box);
+        const std::vector<vb::Control*> order = f().paintOrder();
+        const auto noticeAt = std::find(order.begin(), order.end(), &notice);
+        for (auto it = order.begin(); it != order.end(); ++it) {
+            const vb::Control* p = *it;
+            if (p == &notice || !p->shown() || p->rectPx().isEmpty() || p == &f().picPanel || p == &f().StatusBar1)
+                continue;
+            if (it > noticeAt) {
+                EXPECT_FALSE(box.intersects(p->rectPx()))
+                    << p->Name().toStdString() << "(" << p->Index() << ") at " << where(p->rectPx())
+                    << " is painted over the notice at " << where(box);
+            }
+            const vb::Kind k = p->kind();
+            const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Shape || k == vb::Kind::Image ||
+                                 k == vb::Kind::CommandButton || p->Name() == "Label3" || p == &f().Label1;
+            if (roomy && picture) {
+                EXPECT_FALSE(box.intersects(p->rectPx()))
+                    << p->Name().toStdString() << "(" << p->Index() << ") at " << where(p->rectPx())
+                    << " meets the notice at " << where(box);
+            }
+        }
+        if (roomy) {
+            for (const auto& [what, rect] : texts)
+                EXPECT_FALSE(box.intersects(rect)) << what << " at " << where(rect) << " meets the notice at " << where(box);
+        }
+    }
 }
 
 // A seat's name shows whole and on top: inside the window and clear of
