@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include "engine/state.h"
+#include "platform/damaged_files.h"
 #include "platform/run_files.h"
 #include "platform/vb.h"
 
@@ -94,7 +95,7 @@ bool replaceFails = false;
 void FailNextReplaceFileForTests(bool fail) { replaceFails = fail; }
 
 bool ReplaceFile(const QString& from, const QString& to) {
-    if (std::exchange(replaceFails, false)) return false;
+    if (std::exchange(replaceFails, false) || !damaged_files::MayWrite(to)) return false;
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 

@@ -40,7 +40,7 @@ bool CopyFileWhole(const QString& from, const QString& to);
 
 // Puts the file from under the name to in one step: the old file goes only
 // as the new one takes its name. False, with both as they were, when it
-// cannot.
+// cannot (a damaged file that could not be copied aside is never replaced).
 bool ReplaceFile(const QString& from, const QString& to);
 // Tests: the next ReplaceFile fails, as a rename the folder refuses would
 // (false clears it).

@@ -1,5 +1,7 @@
 #include "engine/rules.h"
 
+#include <algorithm>
+
 #include "engine/cards.h"
 #include "engine/frm_grisk.h"
 #include "engine/program_sound.h"
@@ -63,6 +65,15 @@ void ShowRuleMessage(int code) {
     frmGrisk().Label9(1).setCaption(eng.MsgText);
     PlayProgramSound(kSoundRefused);
     eng.MsgText.clear();
+}
+
+bool IsOfferedSideOption(int SideOption) {
+    return std::find(kSideOptions.begin(), kSideOptions.end(), SideOption) != kSideOptions.end();
+}
+
+bool IsOfferedForcedCards(int ForcedCards) {
+    constexpr int kAll = kForcedAce | kForcedTwo | kForcedVisibleOnly;
+    return ForcedCards >= 0 && ForcedCards <= kAll && ForcedCards != kForcedVisibleOnly;
 }
 
 void WildCardRuleText() {

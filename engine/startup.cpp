@@ -34,8 +34,10 @@
 #include "platform/twips.h"
 #include "platform/vb.h"
 #include "records/profile.h"
+#include "records/record_checks.h"
 #include "records/saved_game_record.h"
 #include "records/score_record.h"
+#include "records/stats.h"
 #include "records/stats_settings.h"
 #include "records/user_files.h"
 #include "records/state.h"
@@ -91,10 +93,19 @@ void StopCardFlow() {
     cmd.FlowClicked = true;
 }
 
-// Reads a record of "scores.ran"; a short or missing one reads as blank.
+// Reads a record of "scores.ran" into bytes; a missing one reads as zeros,
+// a damaged one (told, never written back) as a blank record.
+Stored readScoreBytes(vb::RecordFile& f, int recordNo, QByteArray& bytes) {
+    const Stored s = ReadStoredRecord(f, recordNo, bytes, [](const QByteArray& b) {
+        return IsSoundScoreName(ScoreRecord::decode(b));
+    });
+    if (s == Stored::Damaged) bytes = ScoreRecord{}.encode();
+    return s;
+}
+
 ScoreRecord readScore(vb::RecordFile& f, int recordNo) {
     QByteArray bytes;
-    f.read(recordNo, bytes);
+    readScoreBytes(f, recordNo, bytes);
     return ScoreRecord::decode(bytes);
 }
 
@@ -327,7 +338,7 @@ bool OpenDoor() {
     vb::RecordFile scores;
     QByteArray modeBytes;
     if (!scores.open(scoresPath(), kScoreRecordLength) ||
-        scores.read(kDisplayModeRecord, modeBytes) == vb::ReadStatus::Failed)
+        readScoreBytes(scores, kDisplayModeRecord, modeBytes) == Stored::Unreadable)
         return refuseStartFilesMissing();
     const ScoreRecord mode = ScoreRecord::decode(modeBytes);
     f.PlacementSaved = mode.Value4;
@@ -345,6 +356,7 @@ bool OpenDoor() {
 
     Pause(0.01);
     if (!Get_Players()) return refuseStartFilesMissing();
+    CheckStoredScores();
 
     f.setScaleMode(vb::ScaleMode::Twips);
     eng.MainFormHeight = static_cast<int>(f.Height());
@@ -419,6 +431,13 @@ void ExitLeft(int whoClosed) {
         }
     };
 
+    // A lesson's table, rules and saved positions are the tutorial's: closed
+    // first, it puts the player's own back before anything is saved.
+    step("closing the tutorial", [] {
+        if (FrmTutorialExists() && frmTutorial().isLoaded()) frmTutorial().Unload();
+        return true;
+    });
+
     step("deleting the temporary files", [] {
         CleanUpSounds();
         return true;
@@ -492,9 +511,9 @@ void ExitLeft(int whoClosed) {
         mode.Value3 = tbl.DisplayMode + 20;
         mode.Value4 = placementStored ? 20 : 0;
         QByteArray bytes;
-        scores.read(kDisplayModeRecord, bytes);
+        readScoreBytes(scores, kDisplayModeRecord, bytes);
         const bool modeWritten = scores.write(kDisplayModeRecord, mode.encodeOver(bytes));
-        scores.read(kPlacementRecord, bytes);
+        readScoreBytes(scores, kPlacementRecord, bytes);
         const bool placeWritten = scores.write(kPlacementRecord, place.encodeOver(bytes));
         return modeWritten && placeWritten;
     });

@@ -10,6 +10,7 @@
 #include "platform/vb.h"
 #include "records/personality.h"
 #include "records/profile_record.h"
+#include "records/record_checks.h"
 
 namespace grisk {
 
@@ -19,6 +20,11 @@ constexpr int kKeyLength = 20;    // the name as an entry stores it
 constexpr int kAvatarLength = 30;
 
 QString key(const QString& name) { return vb::UCase(vb::Trim(vb::Left(name, kKeyLength))); }
+
+// Only the name and the picture of an entry are used.
+bool isSoundEntry(const OpponentSeatRecord& entry) {
+    return IsStoredText(entry.Name, TextKind::Text) && IsStoredText(entry.Avatar, TextKind::FileName);
+}
 
 }  // namespace
 
@@ -30,9 +36,9 @@ bool AvatarFileLookup(PlayerRecord& rec, bool Save) {
         if (!file.open(path, kOpponentSeatRecordLength)) return !Save;
         const int count = file.recordCount();
         for (; index <= count; ++index) {
-            QByteArray bytes;
-            file.read(index, bytes);
-            OpponentSeatRecord entry = OpponentSeatRecord::decode(bytes);
+            // A damaged entry (told once) is passed over and kept as it is.
+            OpponentSeatRecord entry;
+            if (ReadStored(file, index, entry, isSoundEntry) != Stored::Sound) continue;
             if (key(entry.Name) != key(rec.Name)) continue;
             if (Save) {
                 entry.Avatar = vb::Left(rec.Avatar, kAvatarLength);

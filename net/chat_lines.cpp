@@ -215,6 +215,21 @@ ReceivedChat ReadChatLine(const QString& line, const QString& peerVersion) {
     return c;
 }
 
+ReceivedChat SpokenBy(ReceivedChat chat, const QString& name) {
+    if (!chat.tagged) return chat;
+    if (chat.quit) {
+        chat.speaker.clear();
+        chat.body = chat.text = name + " Quit!";
+        return chat;
+    }
+    if (chat.kind == ChatKind::System) {
+        chat.kind = ChatKind::Text;
+        chat.body = chat.text;  // "GRISK: " and the text
+    }
+    chat.speaker = name + ": ";
+    return chat;
+}
+
 QString ChatRelayLine(int number, const ReceivedChat& chat) {
     const bool iconLine = chat.kind == ChatKind::Text && startsUpper(chat.body, "ICO ") &&
                           vb::InStr(1, chat.body, QStringLiteral("!")) >= 5;

@@ -117,6 +117,14 @@ struct ReceivedChat {
 // name is not used; a web address other than http or https is plain text.
 ReceivedChat ReadChatLine(const QString& line, const QString& peerVersion);
 
+// A line as a host takes it from one of its remote players, spoken by name
+// (the name the game knows that connection by), whatever the line says of
+// its speaker: its tag becomes name & ": ", a system notice is that
+// player's text (its "GRISK:" without "$-", never the game's voice), and a
+// quit notice becomes name & " Quit!". Only a host's own notices speak as
+// the game. A line of an older peer (no speaker tags) stays as read.
+ReceivedChat SpokenBy(ReceivedChat chat, const QString& name);
+
 // The line a host of two or more remote players passes on to the others:
 // its own next number, the speaker tag, and the icon line's whole body or
 // the text as read.

@@ -32,12 +32,13 @@ void playChatSound(int n) { sound::PlayAsync(eng.DataFolder + "~" + QString::num
 // A box about a web address is open: further addresses are only shown.
 bool askingAboutLink = false;
 
-// Offers to open a web address a peer sent; opened only on Yes.
+// Offers to open a web address a peer sent; opened only on Yes (Enter,
+// and a box that goes unanswered, say No).
 void offerWebLink(const QString& from, const QString& address) {
     if (askingAboutLink) return;
     askingAboutLink = true;
     const int answer = vb::MsgBox(from + " sent a web address:\r\n" + address + "\r\n\r\nOpen it in your web browser?",
-                                  vb::vbYesNo | vb::vbQuestion, QStringLiteral("Web Address"));
+                                  vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("Web Address"));
     askingAboutLink = false;
     if (answer == vb::vbYes) OpenWebPage(address);
 }
@@ -78,7 +79,11 @@ void NetProcessChat(int slot, const QString& line) {
         takePeek(line);
         return;
     }
-    const ReceivedChat chat = ReadChatLine(line, inet.PeerVersion);
+    ReceivedChat chat = ReadChatLine(line, inet.PeerVersion);
+    // A host knows who speaks: the player on the connection the line came
+    // on, whatever the line says (only the host's own notices are the
+    // game's).
+    if (inet.IsHost == 1) chat = SpokenBy(chat, NetPeerName(slot));
     if (chat.tagged && chat.numbered) inet.ChatSpeaker = chat.speaker;
     // What waits for the player's answer or a long show runs after the
     // line has been passed on.

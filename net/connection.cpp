@@ -26,6 +26,7 @@
 #include "shell/menu_commands.h"
 #include "shell/state.h"
 #include "table/layout_reset.h"
+#include "table/status_bar.h"
 #include "table/table_labels.h"
 
 namespace grisk {
@@ -69,6 +70,19 @@ void connectionCancelled() {
     ShowOpponentNames();
 }
 
+// The player's own table and house rules, as they were before the
+// Internet session set its own.
+void putOwnTableBack() {
+    OwnTable& own = inet.SavedTable;
+    if (!own.kept) return;
+    own.kept = false;
+    eng.SideOption = own.sideOption;
+    eng.ForcedCards = own.forcedCards;
+    eng.NoWildAce = own.noWildAce;
+    eng.DecksSeparate = own.decksSeparate;
+    NetSetTableCounts(own.players, own.centres);
+}
+
 void connectionFailed() {
     vb::MsgBox(inet.NetFailText.isEmpty() ? QStringLiteral("Network connection failed.") : inet.NetFailText,
                vb::vbExclamation);
@@ -92,6 +106,8 @@ void SetupInternet() {
     }
     inet.SavedMoveDelay = eng.CompDelay;
     eng.CompDelay = 0.01;
+    inet.SavedTable = OwnTable{true, eng.NumPlayers, eng.NumCenters, eng.SideOption, eng.ForcedCards,
+                               eng.NoWildAce, eng.DecksSeparate};
     inet.NetSetupDone = 0;
     f.cmdDeal.setVisible(false);
     UnloadFormNamed(QStringLiteral("frmCounter"));
@@ -121,11 +137,16 @@ void SetupInternet() {
         }
     }
     if (eng.Quitting) return;
+    // A connection the socket's error ended has been told about and
+    // cleaned up there: no further box.
+    if (inet.NetPeers == 0) {
+        if (inet.IsHost == 9) inet.IsHost = 0;
+        return;
+    }
     if (inet.IsHost == 9 || (inet.IsHost == 0 && inet.NetPeers == 99) || (inet.NetPeers == 99 && !inet.MoveArrived)) {
         connectionFailed();
         return;
     }
-    if (inet.NetPeers == 0) return;
     if (recs.AutoSaveOn) {
         OpenMoveLog(false);
         inet.NetSetUp = true;
@@ -344,6 +365,7 @@ void NetCleanUp() {
     CloseAllSockets();
     for (int k = inet.NetSlots.lbound(); k <= inet.NetSlots.ubound(); ++k) {
         inet.NetSlots(k) = NetSlot{};
+        inet.PeerOwnName(k).clear();
         inet.HelloStage(k) = 0;
         inet.LastKind(k) = 0;
         inet.PartialText(k).clear();
@@ -368,7 +390,12 @@ void NetCleanUp() {
     UnloadFormNamed(QStringLiteral("frmHold"));
     inet.NetCommentFile.clear();
     eng.DealAllowed = false;
-    if (wasOn) NetCleanUpOpponents();
+    putOwnTableBack();
+    if (wasOn) {
+        NetCleanUpOpponents();
+        StatusBar_Clear();  // the local opponent's name, no remote player's
+    }
+    f.imgSlap.setVisible(false);
     inet.NetOutMsg.clear();
     inet.PeerVersion.clear();
     for (int i = 0; i <= 2; ++i) f.Label9(i).setCaption(QString());

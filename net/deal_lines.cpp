@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/cards.h"
+#include "engine/rules.h"
 #include "net/protocol.h"
 #include "platform/vb.h"
 
@@ -39,8 +40,6 @@ std::optional<std::vector<int>> numbersOf(const QString& payload) {
     if (bad) return std::nullopt;
     return out;
 }
-
-bool isSideOption(int v) { return v == 9 || v == 14 || v == 19 || v == 25; }
 
 // A stock holds each card no more often than the decks of the game do: an
 // exact card number once (hosts up to "74"); a number kept reduced to 1..52
@@ -118,7 +117,7 @@ std::optional<ReceivedDeck> ParseDeckPayload(const QString& payload, const QStri
         rules.ForcedCards = n[at + 1];
         rules.NoWildAce = n[at + 2] != 0;
         rules.DecksSeparate = tail == 4 && n[at + 3] != 0;
-        if (!isSideOption(rules.SideOption) || rules.ForcedCards < 0 || rules.ForcedCards > 7)
+        if (!IsOfferedSideOption(rules.SideOption) || rules.ForcedCards < 0 || rules.ForcedCards > 7)
             return std::nullopt;
         deck.rules = rules;
     }

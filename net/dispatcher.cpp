@@ -188,6 +188,11 @@ bool hostName(int slot, const QString& line) {
         NetDropPeer(slot, QStringLiteral("a name line without a name"));
         return false;
     }
+    // The game speaks in the chat as GRISK; no player of ours takes that name.
+    if (vb::UCase(name) == QLatin1String("GRISK")) {
+        NetDropPeer(slot, QStringLiteral("the game's own name"));
+        return false;
+    }
     inet.NetText = name;
     if (inet.NetPeers >= eng.NumPlayers) {
         inet.NetState = inet.LastKind(slot);
@@ -207,6 +212,7 @@ bool hostName(int slot, const QString& line) {
     const int seat = seatFor(slot);
     inet.NetSlots(slot).Seat = seat;
     inet.NetSlots(slot).SlotName = name;
+    inet.PeerOwnName(slot) = name;
     if (seat == 1) {
         recs.OppName = name;
         eng.Player2.Name = name;
@@ -286,6 +292,7 @@ void hostPeerGone(int slot) {
     vb::Beep();
     const QString text = (s.SlotName.isEmpty() ? QStringLiteral("Your opponent") : s.SlotName) + " quit the game.";
     f.Label9(1).setCaption(text);
+    f.imgSlap.setVisible(false);  // a slap of theirs goes with them
     if (eng.Pturn == 0 && !quietGone) vb::MsgBox(text, vb::vbCritical, QStringLiteral("Quenmoor"));
     s.SlotName.clear();
     s.Reserved.clear();
@@ -517,6 +524,7 @@ void NetProcessMessage(int slot, const QString& line) {
         NetDropPeer(slot, fault);
         return;
     }
+    if (kind == nsIdle) return;  // a code this program does not know: the line is dropped
     fault = outOfOrder(slot, kind, line);
     if (!fault.isEmpty()) {
         NetDropPeer(slot, fault);
@@ -607,6 +615,10 @@ void NetDropPeer(int slot, const QString& what) {
                                name + " has been closed.",
                      QStringLiteral("Quenmoor"));
 }
+
+QString NetPeerName(int slot) { return peerName(slot); }
+
+void NetSetTableCounts(int players, int centres) { setTableCounts(players, centres); }
 
 void NetDropSilentPeer(int slot) {
     const QString name = peerName(slot);

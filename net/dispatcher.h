@@ -9,8 +9,10 @@ namespace grisk {
 // drops a repeat of the connection's last kind, counts answers, and acts as
 // the host or as a client: the handshake (IP, NM, LO), a new game (GS), the
 // deal (DK, TR), a saved game (RC), the end of a game (EG) and a player
-// leaving (GO). A line no peer of ours sends, or a handshake line out of
-// its order, ends that connection (NetDropPeer).
+// leaving (GO). A line of a code this program does not know is dropped and
+// changes nothing; a line that breaks the framing or the fields of its
+// code, or a handshake line out of its order, ends that connection
+// (NetDropPeer).
 void NetProcessMessage(int slot, const QString& line);
 
 // A new connection on slot: its handshake starts afresh.
@@ -41,6 +43,13 @@ void NetDropSilentPeer(int slot);
 // The same with the box's own text and title (the dealer's cards that
 // cannot be played).
 void NetEndConnection(int slot, const QString& text, const QString& title);
+// The name this machine knows the peer on connection slot by (on a host
+// the seat's name, or "A player joining this game" before it has one).
+QString NetPeerName(int slot);
+
+// The table laid out for players and centre piles when either count
+// changed (the stock and the used pile sized for their cards).
+void NetSetTableCounts(int players, int centres);
 
 // The host seats its peers without gaps and names the opponents' records.
 void LoadOpponentAvatars();

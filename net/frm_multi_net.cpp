@@ -17,6 +17,7 @@
 #include "platform/vberror.h"
 #include "records/personality.h"
 #include "records/profile.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
 #include "records/state.h"
 #include "records/user_files.h"
@@ -272,17 +273,18 @@ void FrmMultiNet::savePlayer() {
     // The profile record is read again and written back with the player's
     // choices; a record that cannot be read is not written over.
     vb::RecordFile& profile = SetupProfileFile();
-    QByteArray bytes;
-    const vb::ReadStatus read = profile.isOpen() ? profile.read(recs.CurrentProfile, bytes) : vb::ReadStatus::Failed;
-    if (read != vb::ReadStatus::Ok) {
-        if (read == vb::ReadStatus::Failed)
+    PlayerProfileRecord stored;
+    const Stored read =
+        profile.isOpen() ? ReadStored(profile, recs.CurrentProfile, stored, IsSoundProfile) : Stored::Unreadable;
+    if (read != Stored::Sound) {
+        if (read == Stored::Unreadable)
             reportSaveProblem(52, QStringLiteral("Bad file name or number"));
-        else
+        else if (read == Stored::Missing)
             reportSaveProblem(62, QStringLiteral("Input past end of file"));
-        return;
+        return;  // a damaged record was told as such
     }
     eng.PlayerAvatar = AvatarChoice;
-    recs.ProfileRec = PlayerProfileRecord::decode(bytes);
+    recs.ProfileRec = stored;
     recs.ProfileRec.Seats(0).Avatar = vb::Left(AvatarChoice, 30);
     recs.ProfileRec.Seats(0).Comments = vb::Left(CboComment.Text(), 100);
     PutSetupProfile();
@@ -304,13 +306,19 @@ void FrmMultiNet::savePlayer() {
 }
 
 void FrmMultiNet::saveOpponent() {
-    const QString name = TxtOpponent(1).Text();
-    if (HasBadFileNameChar(name)) return;
-    // The name goes to the connection that plays this seat.
-    for (int k = 1; k <= 3; ++k)
-        if (inet.NetSlots(k).Seat == SeatPanel + 1) inet.NetSlots(k).SlotName = name;
+    if (HasBadFileNameChar(TxtOpponent(1).Text())) return;
+    const QString name = vb::Trim(TxtOpponent(1).Text());
+    // The name goes to the connection that plays this seat; without one
+    // typed, the seat goes by its player's own name again.
+    QString seatName = name;
+    for (int k = 1; k <= 3; ++k) {
+        NetSlot& slot = inet.NetSlots(k);
+        if (slot.Status == 0 || slot.Seat != SeatPanel + 1) continue;
+        if (name.isEmpty()) seatName = inet.PeerOwnName(k).isEmpty() ? slot.SlotName : inet.PeerOwnName(k);
+        slot.SlotName = seatName;
+    }
     PlayerRecord& rec = panelRecord(SeatPanel);
-    if (!name.isEmpty()) rec.Name = name;
+    if (!seatName.isEmpty()) rec.Name = seatName;
     rec.Avatar = AvatarChoice;
     // A picture that could not be remembered leaves the panel unsaved.
     const bool remembered = AvatarFileLookup(rec, true);

@@ -97,6 +97,7 @@ void FrmMultiNet::design() {
 
     DialogControl(cmdDone, QStringLiteral("&Done"), kLeft, 7200, 1800, 420);
     DialogControl(CmdCancel, QStringLiteral("&Cancel"), kLeft + 2040, 7200, 1800, 420);
+    CmdCancel.setCancel(true);
 }
 
 }  // namespace grisk

@@ -75,6 +75,7 @@ FrmPlayers::FrmPlayers()
     cmdConnect.setGeometryTw(240, 3240, 1800, 450);
     cmdConnect.setDefault(true);
     CmdCancel.setCaption(QStringLiteral("Cancel"));
+    CmdCancel.setCancel(true);
     CmdCancel.setGeometryTw(2280, 3240, 1800, 450);
     cmdHelp.setCaption(QStringLiteral("Help"));
     cmdHelp.setGeometryTw(4320, 3240, 1800, 450);

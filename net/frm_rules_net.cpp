@@ -51,6 +51,7 @@ FrmRulesNet::FrmRulesNet()
     DialogControl(optCenters(1), QStringLiteral("4 Centers"), 2400, 2160, 1800, 300, &fraCenters);
     DialogControl(cmdDone, QStringLiteral("&Done"), 240, 2760, 1680, 420);
     DialogControl(CmdCancel, QStringLiteral("&Cancel"), 2160, 2760, 1680, 420);
+    CmdCancel.setCancel(true);
     setWidth(6240 + vb::FrameWidthTw());
     setHeight(3420 + vb::FrameHeightTw());
 }

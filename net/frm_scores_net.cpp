@@ -62,6 +62,7 @@ FrmScoresNet::FrmScoresNet()
     int column = 0;
     for (const auto& [button, caption] : buttons)
         DialogControl(*button, QString::fromLatin1(caption), 240 + 1680 * column++, 5220, 1560, 420);
+    Command1.setCancel(true);
 }
 
 void FrmScoresNet::Form_Load() {

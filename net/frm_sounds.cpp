@@ -31,7 +31,8 @@ FrmSounds::FrmSounds()
       cmdDone(addControl(vb::Kind::CommandButton, "cmdDone")),
       CmdCancel(addControl(vb::Kind::CommandButton, "CmdCancel")) {
     setCaption(QStringLiteral("Online Personality Sounds"));
-    Move(0, 0, 6300, 4200);
+    // Tall enough for the buttons along the bottom, with the frame.
+    Move(0, 0, 6300, 3940 + vb::FrameHeightTw());
     lblSounds.setGeometryTw(150, 120, 5850, 690);
     lblSounds.setWordWrap(true);
     lstSounds.setGeometryTw(150, 900, 2700, 2400);
@@ -44,6 +45,7 @@ FrmSounds::FrmSounds()
     cmdDone.setCaption(QStringLiteral("Update"));
     CmdCancel.setGeometryTw(4600, 3420, 1400, 400);
     CmdCancel.setCaption(QStringLiteral("Cancel"));
+    CmdCancel.setCancel(true);
 }
 
 void FrmSounds::Form_Load() {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <algorithm>
 
 #include "engine/game_end.h"
@@ -13,6 +14,8 @@
 #include "platform/msgbox.h"
 #include "platform/recordfile.h"
 #include "platform/vb.h"
+#include "records/record_checks.h"
+#include "records/record_rewrite.h"
 #include "records/score_record.h"
 #include "records/state.h"
 #include "records/user_files.h"
@@ -21,10 +24,16 @@ namespace grisk {
 
 namespace {
 
-ScoreRecord readScore(vb::RecordFile& file, int n) {
-    QByteArray bytes;
-    file.read(n, bytes);
-    return ScoreRecord::decode(bytes);
+// The last record of a header that is damaged: not known.
+constexpr int kUnknownLast = -1;
+
+// Record n when it is sound; a damaged one (told once) reads as blank and
+// is never taken.
+ScoreRecord readScore(vb::RecordFile& file, int n, Stored* stored = nullptr) {
+    ScoreRecord r;
+    const Stored s = ReadStored(file, n, r, IsSoundNetScore);
+    if (stored) *stored = s;
+    return s == Stored::Sound ? r : ScoreRecord{};
 }
 
 void loadCounters(const ScoreRecord& r) {
@@ -46,13 +55,24 @@ bool writeCounters(vb::RecordFile& file, int n, const QString& name, int last) {
 void zeroCounters() { eng.StatPlayed = eng.StatWon = eng.StatMargin = 0; }
 
 // The header's last record (two players) or first record of the last group
-// (three or four), taken no further than the file reaches: a damaged header
-// never makes rows, searches or new records far past the file's end.
+// (three or four), taken no further than the file reaches: a header whose
+// number lies past the end never makes rows, searches or new records far
+// past the file's end, and a damaged one reaches to the end of the file.
 int lastInFile(const vb::RecordFile& file, int last, int players) {
     const int count = file.recordCount();
+    // A damaged header: as far as the file reaches.
+    if (last == kUnknownLast) last = count;
     if (players <= 2) return std::min(last, count);
     const int groups = (count - 1) / players;  // the groups the file holds whole
     return std::min(last, groups >= 1 ? 2 + (groups - 1) * players : 1);
+}
+
+// The header (blank when damaged) and its last record, as far as the file reaches.
+ScoreRecord readHeader(vb::RecordFile& file, int players, int& last) {
+    Stored stored = Stored::Missing;
+    const ScoreRecord header = readScore(file, 1, &stored);
+    last = lastInFile(file, stored == Stored::Damaged ? kUnknownLast : header.Value4, players);
+    return header;
 }
 
 // The player is told once an Internet session that a game could not be
@@ -160,10 +180,12 @@ void Scores_Net(const QString& winner) {
     vb::RecordFile file;
     bool counted = (QFile::exists(path) || Scores_NetOpen(path)) && file.open(path, kScoreRecordLength);
     if (counted) {
-        int last = lastInFile(file, readScore(file, 1).Value4, eng.NumPlayers);
+        // A damaged header's totals are not taken: the owner's start again.
+        int last = 0;
+        const ScoreRecord header = readHeader(file, eng.NumPlayers, last);
         counted = eng.NumPlayers == 2 ? countAgainstOpponent(file, last) : countInGroup(file, last, winner);
         zeroCounters();
-        loadCounters(readScore(file, 1));
+        loadCounters(header);
         DoTheMath();
         counted = writeCounters(file, 1, eng.PlayerName, last) && counted;
     }
@@ -187,67 +209,86 @@ ScoreFileRows ReadScoreRows(const QString& path, int players) {
     ScoreFileRows out;
     vb::RecordFile file;
     if (!file.open(path, kScoreRecordLength)) return out;
-    out.header = readScore(file, 1);
-    const int last = lastInFile(file, out.header.Value4, players);
+    int last = 0;
+    out.header = readHeader(file, players, last);
     // Groups: every record up to the end of the last group; none before the
     // first group is written.
     const int end = players <= 2 ? last : last >= 2 ? last + players - 1 : 1;
-    for (int k = 2; k <= end; ++k) out.rows.push_back(readScore(file, k));
+    // A damaged record is left out; in a group it keeps its place, blank.
+    for (int k = 2; k <= end; ++k) {
+        Stored stored = Stored::Missing;
+        const ScoreRecord r = readScore(file, k, &stored);
+        if (stored != Stored::Damaged || players > 2) out.rows.push_back(r);
+    }
     return out;
 }
 
+namespace {
+
+// The file's records as they are to be written again (a damaged one blank,
+// a damaged header afresh), with its header and last record. False when the
+// file cannot be read.
+bool storedScoreRecords(vb::RecordFile& file, int players, QList<ScoreRecord>& records, int& last) {
+    records.clear();
+    ScoreRecord header = readHeader(file, players, last);
+    records << header;
+    for (int k = 2, count = file.recordCount(); k <= count; ++k) {
+        Stored stored = Stored::Missing;
+        records << readScore(file, k, &stored);
+        if (stored == Stored::Unreadable) return false;
+    }
+    return true;
+}
+
+// The file written whole beside it ("tempScore.ran") and then in its place:
+// a failure leaves it byte for byte.
+ScoreEdit rewriteScores(const QString& path, const QList<ScoreRecord>& records) {
+    QList<QByteArray> bytes;
+    for (const ScoreRecord& r : records) bytes << r.encode();
+    QString error;
+    if (RewriteRecordFile(path, eng.UserFolder + "tempScore.ran", kScoreRecordLength, bytes, error))
+        return ScoreEdit::Done;
+    qWarning("%s", qUtf8Printable(error));
+    return ScoreEdit::Failed;
+}
+
+}  // namespace
+
 ScoreEdit DeleteScoreOpponent(const QString& path, const QString& name) {
-    vb::RecordFile file;
-    if (!file.open(path, kScoreRecordLength)) return ScoreEdit::Failed;
-    ScoreRecord header = readScore(file, 1);
-    const int last = lastInFile(file, header.Value4, 2);
+    QList<ScoreRecord> records;
+    int last = 0;
+    {
+        vb::RecordFile file;
+        if (!file.open(path, kScoreRecordLength) || !storedScoreRecords(file, 2, records, last))
+            return ScoreEdit::Failed;
+    }
     const QString wanted = vb::UCase(vb::Trim(name));
     int found = 0;
     for (int k = 2; k <= last && found == 0; ++k)
-        if (vb::UCase(vb::Trim(readScore(file, k).Name)) == wanted) found = k;
+        if (vb::UCase(vb::Trim(records[k - 1].Name)) == wanted) found = k;
     if (found == 0) return ScoreEdit::NotFound;
-    bool ok = true;
-    for (int k = found; k < last && ok; ++k) {
-        QByteArray bytes;
-        file.read(k + 1, bytes);
-        ok = file.write(k, bytes);
-    }
-    ok = ok && file.write(last, ScoreRecord{}.encode());
-    header.Value4 = last - 1;
-    ok = ok && file.write(1, header.encode());
-    return ok ? ScoreEdit::Done : ScoreEdit::Failed;
+    // The records after it up to the last move up one; the last is blank.
+    records.removeAt(found - 1);
+    records.insert(last - 1, ScoreRecord{});
+    records[0].Value4 = last - 1;
+    return rewriteScores(path, records);
 }
 
 ScoreEdit DeleteScoreGroup(const QString& path, int start, int players) {
-    const QString temp = eng.UserFolder + "tempScore.ran";
-    int written = 1;
+    QList<ScoreRecord> records;
+    int last = 0;
     {
         vb::RecordFile file;
-        if (!file.open(path, kScoreRecordLength) || players < 2) return ScoreEdit::Failed;
-        ScoreRecord header = readScore(file, 1);
-        header.Value4 = lastInFile(file, header.Value4, players);
-        if (start < 2 || (start - 2) % players != 0 || start > header.Value4) return ScoreEdit::NotFound;
-        QFile::remove(temp);
-        vb::RecordFile out;
-        if (!out.open(temp, kScoreRecordLength, vb::RecordFile::Mode::OpenOrCreate)) return ScoreEdit::Failed;
-        const int end = header.Value4 + players - 1;
-        bool ok = true;
-        for (int k = 2; k <= end && ok; ++k) {
-            if (k >= start && k < start + players) continue;
-            QByteArray bytes;
-            file.read(k, bytes);
-            ok = out.write(++written, bytes);
-        }
-        header.Value4 = std::max(1, written - players + 1);
-        if (!ok || !out.write(1, header.encode())) {
-            out.close();
-            QFile::remove(temp);
+        if (players < 2 || !file.open(path, kScoreRecordLength) || !storedScoreRecords(file, players, records, last))
             return ScoreEdit::Failed;
-        }
     }
-    if (ReplaceFile(temp, path)) return ScoreEdit::Done;
-    QFile::remove(temp);
-    return ScoreEdit::Failed;
+    if (start < 2 || (start - 2) % players != 0 || start > last) return ScoreEdit::NotFound;
+    // Every record to the end of the last group but the group's, in order.
+    QList<ScoreRecord> kept{records[0]};
+    for (int k = 2, end = last + players - 1; k <= end && k <= records.size(); ++k)
+        if (k < start || k >= start + players) kept << records[k - 1];
+    kept[0].Value4 = std::max(1, static_cast<int>(kept.size()) - players + 1);
+    return rewriteScores(path, kept);
 }
 
 }  // namespace grisk

@@ -1,9 +1,11 @@
 // The Internet game's entry points as the menus and the opponent set-up
 // reach them: starting and ending it (net/connection.h), its set-up (the
-// Internet player set-up window, the host's rules window and the new game
-// the host starts for everyone) and the saved game the host sends. The
-// saved-game transfer and the chat come with Internet play's later parts:
-// until then the transfers do nothing.
+// Internet player set-up window in net/frm_multi_net.cpp, the host's rules
+// window in net/frm_rules_net.cpp, the avatar each remote player is shown
+// with in net/avatar_assignments.cpp, and the new game the host starts for
+// everyone, here), and the saved game the host sends and each remote player
+// takes (net/recover.cpp). The chat has its own entry points
+// (net/frm_chat.h, net/chat_lines.h).
 #pragma once
 
 #include "net/connection.h"

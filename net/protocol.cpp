@@ -58,12 +58,16 @@ bool PeerVersionAtMost(const QString& version, const char* code) {
 }
 
 int GetNetCode(const QString& line, QString* fault) {
+    // A code this program does not know (a later program's) is dropped
+    // with nothing of the state it leaves behind: a wait may still have to
+    // see the line before it.
+    const bool control = hasControlCharacter(line);
+    const int kind = NetLineKind(line);
+    if (kind == nsIdle && !control) return nsIdle;
     inet.NetState = nsIdle;
     inet.MsgNumber = 0;
     inet.NetText.clear();
-    if (hasControlCharacter(line)) return garbage(fault, "a control character");
-    const int kind = NetLineKind(line);
-    if (kind == nsIdle) return garbage(fault, "an unknown code");
+    if (control) return garbage(fault, "a control character");
     if (line.size() > 2 && line.at(2) != QLatin1Char(' ')) return garbage(fault, "a code run together with its fields");
     const bool bare = IsBareNetLine(line);
     switch (kind) {

@@ -29,8 +29,8 @@ enum NetKind : int {
     nsEndGame = 15,   // EG
     nsSeatsDone = 16,
 };
-// What GetNetCode returns for a line no peer of ours sends: the connection
-// it came on is ended. Never a NetState.
+// What GetNetCode returns for a line that breaks the framing or the fields
+// of its code: the connection it came on is ended. Never a NetState.
 inline constexpr int kNetGarbage = -1;
 
 // The longest line a peer may send: a deal of four decks, or a whole saved
@@ -55,10 +55,11 @@ bool PeerVersionAtMost(const QString& version, const char* code);
 // fields (PC: the source and the target as text; WT: its digit; LO: the
 // player count, and the names from column 10 in NetText; NM, DK, RC: the
 // text from column 4). Returns the kind, or kNetGarbage with the reason in
-// fault for a line no peer of ours sends: an unknown code, a control
-// character, a code without its blank, fields on a code that has none, or
-// fields that do not read or lie out of range. A hello (IP) is read by
-// ReadHello.
+// fault for a line that breaks the framing or the fields of its code: a
+// control character, a code without its blank, fields on a code that has
+// none, or fields that do not read or lie out of range. A code this program
+// does not know (a later program may add one) returns nsIdle and changes
+// nothing: the line is dropped. A hello (IP) is read by ReadHello.
 int GetNetCode(const QString& line, QString* fault = nullptr);
 
 // A hello line as read: the reserved field, the two-digit version code

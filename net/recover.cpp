@@ -188,7 +188,7 @@ bool readCurrent(Numbers& in, int mySeat, EngineState& e) {
     auto local = [&](int h) { return LocalSeatOfHostSeat(h, mySeat, players); };
     e.Pturn = local(turn);
     e.SideOption = in.next(9, 25);
-    if (e.SideOption != 9 && e.SideOption != 14 && e.SideOption != 19 && e.SideOption != 25) return false;
+    if (!IsOfferedSideOption(e.SideOption)) return false;
     e.ForcedCards = in.next(0, 7);
     e.NoWildAce = in.next(-32768, 32767) != 0;
     e.StockCount = in.next(0, e.TotalCards);
@@ -243,7 +243,7 @@ bool readOld(Numbers& in, const QString& hostVersion, EngineState& e) {
         }
     if (vb::Val(hostVersion) > 51) {
         e.SideOption = in.next(9, 25);
-        if (e.SideOption != 9 && e.SideOption != 14 && e.SideOption != 19 && e.SideOption != 25) return false;
+        if (!IsOfferedSideOption(e.SideOption)) return false;
         e.ForcedCards = in.next(0, 7);
         e.NoWildAce = in.next(-32768, 32767) != 0;
         e.SideShape = sideShape;
@@ -615,6 +615,7 @@ void SendRecover() {
     } else if (!SendRecoverOld()) {
         inet.NetPayload.clear();
         f.StatusMsg.setVisible(false);
+        inet.NetRestorePending = 0;  // the table was cleared: no game waits
         return;
     }
 

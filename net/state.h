@@ -16,6 +16,19 @@ struct NetSlot {
     QString Reserved;     // the per-connection text of the peer's hello
 };
 
+// The player's own table and house rules, kept while an Internet session
+// runs (its peers set the table's counts and rules) and put back when it
+// ends.
+struct OwnTable {
+    bool kept = false;
+    int players = 0;
+    int centres = 0;
+    int sideOption = 0;
+    int forcedCards = 0;
+    bool noWildAce = false;
+    bool decksSeparate = false;
+};
+
 struct InternetState {
     int NetPeers = 0;  // 0 a local game, 99 while a connection is being made, else the peers
     int IsHost = 0;    // 1 = this machine hosts; 0 a client; 9 the last attempt failed
@@ -69,6 +82,9 @@ struct InternetState {
     // Per connection, the handshake line it owes: 1 its hello, 2 its name,
     // 0 none (the handshake is done).
     vb::Array<int, 1> HelloStage{{0, 4}};
+    // Per connection of a host, the name its player gave in its NM line
+    // (the seat's name when the host's player types none).
+    vb::Array<QString, 1> PeerOwnName{{0, 4}};
 
     // Handshake of the host, and the set-up.
     bool HelloBusy = false;
@@ -76,6 +92,7 @@ struct InternetState {
     int NetSetupDone = 1;
     QString NetFailText;
     double SavedMoveDelay = 0;  // the local CompDelay kept aside during an Internet game
+    OwnTable SavedTable;        // the player's table and rules kept aside during an Internet game
     bool NetSetUp = false;      // the move log was switched off for this Internet game
 
     // The running Internet session's totals, shown at each game's end.

@@ -128,6 +128,7 @@ void pushFile(const QString& path) { script().answers.push_back(Answer{path, 0, 
 void pushColor(int32_t color) { script().answers.push_back(Answer{QString(), color, false}); }
 void pushCancel() { script().answers.push_back(Answer{}); }
 void runWhileOpen(std::function<void()> act) { script().whileOpen = std::move(act); }
+int pendingAnswers() { return static_cast<int>(script().answers.size()) + (script().whileOpen ? 1 : 0); }
 const std::vector<ShownDialog>& shown() { return script().shown; }
 }  // namespace dialog_script
 

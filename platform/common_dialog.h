@@ -66,6 +66,9 @@ bool enabled();
 void pushFile(const QString& path);  // the next file dialog chooses this file
 void pushColor(int32_t color);       // the next colour dialog chooses this colour
 void pushCancel();                   // the next dialog is cancelled
+// Answers still queued, and a while-open action not run yet: what was
+// queued for dialogs never shown.
+int pendingAnswers();
 // What happens while the next dialog is open (a connection ending, say),
 // before its answer is given.
 void runWhileOpen(std::function<void()> act);

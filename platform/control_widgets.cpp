@@ -21,9 +21,9 @@
 
 namespace vb {
 
-QFont ControlFont(const Control& c) {
+QFont ControlFont(const Control& c, double scale) {
     QFont f(c.FontName());
-    f.setPointSizeF(c.FontSize());
+    f.setPointSizeF(c.FontSize() * scale);
     f.setBold(c.FontBold());
     f.setItalic(c.FontItalic());
     return f;
@@ -44,9 +44,11 @@ void ControlWidget::show(const Control& c) {
     if (!widget_) return;
     showing_ = true;
     const QRectF r = c.rectPx();
-    widget_->setGeometry(placeFor(c, QRect(static_cast<int>(r.x()), static_cast<int>(r.y()),
-                                           static_cast<int>(r.width()), static_cast<int>(r.height()))));
-    if (widget_->font() != ControlFont(c)) widget_->setFont(ControlFont(c));
+    widget_->setGeometry(placeFor(c, QRect(static_cast<int>(r.x() * scale_), static_cast<int>(r.y() * scale_),
+                                           static_cast<int>(r.width() * scale_),
+                                           static_cast<int>(r.height() * scale_))));
+    const QFont font = ControlFont(c, scale_);
+    if (widget_->font() != font) widget_->setFont(font);
     widget_->setEnabled(c.Enabled());
     widget_->setToolTip(c.ToolTipText());
     showState(c);
@@ -70,6 +72,9 @@ void ControlWidget::act(const std::function<void(Control&)>& action) {
 }
 
 namespace {
+
+// A line edit's own limit, where a text box has none.
+constexpr int kNoTextLimit = 32767;
 
 // An editable combo box: typing sets the text, a pick from the list (or
 // Enter on a text that is in the list) picks that entry.
@@ -172,6 +177,7 @@ private:
         ClickableLineEdit* e = edit();
         paintColours(e, c, QPalette::Base, QPalette::Text);
         e->setReadOnly(c.Locked());
+        e->setMaxLength(c.MaxLength() > 0 ? c.MaxLength() : kNoTextLimit);
         const bool replaced = e->text() != c.Text();
         if (replaced) e->setText(c.Text());
         // The program's selection shows when it sets one; a text it puts in
@@ -376,7 +382,8 @@ private:
     QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
 
     QRect placeFor(const Control&, const QRect& rect) const override {
-        return QRect(rect.x(), rect.y(), rect.width(), static_cast<int>(screen::TwipsToPixels(kTabRowHeightTw)));
+        return QRect(rect.x(), rect.y(), rect.width(),
+                     static_cast<int>(screen::TwipsToPixels(kTabRowHeightTw) * scale()));
     }
 
     void showState(const Control& c) override {
@@ -465,7 +472,7 @@ private:
             if (width < 0)
                 t->resizeColumnToContents(col);
             else
-                t->setColumnWidth(col, static_cast<int>(screen::TwipsToPixels(width)));
+                t->setColumnWidth(col, static_cast<int>(screen::TwipsToPixels(width) * scale()));
         }
     }
 };

@@ -35,6 +35,9 @@ public:
     QWidget* widget() const { return widget_; }
     // The control takes the keys, as the first one of a window shown.
     virtual void takeFocus();
+    // The window shows its form at this scale (1 as designed; less on a
+    // screen too small for it): the widget's place, size and font follow.
+    void setScale(double scale) { scale_ = scale; }
 
 protected:
     ControlWidget(Control& c, QWidget* widget, HandlerRunner run);
@@ -43,6 +46,8 @@ protected:
     virtual void showState(const Control& c) = 0;
     // Where the widget lies (pixels) for a control over rect: the whole of it.
     virtual QRect placeFor(const Control& c, const QRect& rect) const;
+    // Pixels of the form as the window shows them.
+    double scale() const { return scale_; }
     // A user action on the control, unless the model is being shown.
     void act(const std::function<void(Control&)>& action);
     // The receiver of the widget's reports: they end with this object.
@@ -54,10 +59,12 @@ private:
     QPointer<QWidget> widget_;
     HandlerRunner run_;
     bool showing_ = false;
+    double scale_ = 1;
 };
 
-// The font a control's caption or text is shown in.
-QFont ControlFont(const Control& c);
+// The font a control's caption or text is shown in (at a scale of the
+// window's).
+QFont ControlFont(const Control& c, double scale = 1);
 
 // True for the kinds that a widget of their own shows.
 bool HasOwnWidget(Kind kind);

@@ -34,6 +34,10 @@ std::deque<ModalAction>& modalActions() {
     static std::deque<ModalAction> queue;
     return queue;
 }
+std::vector<void (*)()>& defaultInstances() {
+    static std::vector<void (*)()> releases;
+    return releases;
+}
 bool& modalScriptingFlag() {
     static bool on = false;
     return on;
@@ -53,6 +57,11 @@ void queueModalAction(const QString& formName, std::function<void(Form&)> action
 }
 int pendingModalActions() { return static_cast<int>(modalActions().size()); }
 void clearModalActions() { modalActions().clear(); }
+void registerDefaultInstance(void (*release)()) { defaultInstances().push_back(release); }
+void releaseDefaultInstances() {
+    const std::vector<void (*)()> releases = defaultInstances();
+    for (auto it = releases.rbegin(); it != releases.rend(); ++it) (*it)();
+}
 }  // namespace forms
 
 double FrameWidthTw() { return screen::PixelsToTwips(8); }
@@ -208,6 +217,7 @@ void Control::copyPropertiesFrom(const Control& o) {
     MouseIcon_ = o.MouseIcon_;
     OwnScaleMode_ = o.OwnScaleMode_;
     Default_ = o.Default_;
+    Cancel_ = o.Cancel_;
     text_ = o.text_;
     list_ = o.list_;
     listIndex_ = o.listIndex_;
@@ -226,6 +236,7 @@ void Control::copyPropertiesFrom(const Control& o) {
     y2Tw_ = o.y2Tw_;
     SelStart_ = o.SelStart_;
     Locked_ = o.Locked_;
+    MaxLength_ = o.MaxLength_;
     Min_ = o.Min_;
     Max_ = o.Max_;
     SmallChange_ = o.SmallChange_;
@@ -256,10 +267,11 @@ void Control::copyDesignFrom(const Control& o) {
 
 namespace {
 // Typing replaces a text box's text (the caret stays where the typing
-// left it on the screen); a locked box takes none.
+// left it on the screen), up to its most characters; a locked box takes
+// none.
 void typeIntoTextBox(Control& c, const QString& text) {
     if (c.Locked()) return;
-    c.setText(text);
+    c.setText(c.MaxLength() > 0 ? text.left(c.MaxLength()) : text);
     if (c.form()) c.form()->Change(c);
 }
 
@@ -1028,6 +1040,12 @@ void Form::focusControl(Control& c) {
 Control* Form::defaultButton() const {
     for (Control* c : collection_)
         if (c->kind() == Kind::CommandButton && c->Default() && c->shown() && c->Enabled()) return c;
+    return nullptr;
+}
+
+Control* Form::cancelButton() const {
+    for (Control* c : collection_)
+        if (c->kind() == Kind::CommandButton && c->Cancel() && c->shown() && c->Enabled()) return c;
     return nullptr;
 }
 

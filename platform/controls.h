@@ -186,6 +186,9 @@ public:
     VB_PROPERTY(ScaleMode, OwnScaleMode, ScaleMode::Twips)
     // A command button that Enter clicks, wherever the focus is in its window.
     VB_PROPERTY(bool, Default, false)
+    // A command button that Escape clicks, wherever the focus is in its
+    // window: the one that closes it without a change (Cancel, Close).
+    VB_PROPERTY(bool, Cancel, false)
 
     // A check box's state: 0 unticked, 1 ticked.
     VB_PROPERTY(int, Value, 0)
@@ -252,6 +255,9 @@ public:
     VB_PROPERTY(int, SelStart, 0)
     // A locked text box takes no typing (it is still pressed and clicked).
     VB_PROPERTY(bool, Locked, false)
+    // The most characters the player may type into a text box (0: no
+    // limit); typing stops there. The program's own text is not cut.
+    VB_PROPERTY(int, MaxLength, 0)
     // A text box of many lines (line breaks "\r\n"), wrapped at its width
     // and scrolled to its caret; set before its window is shown.
     VB_PROPERTY(bool, MultiLine, false)
@@ -581,6 +587,9 @@ public:
     // The command button that Enter clicks (shown and enabled); null when
     // the window has none.
     Control* defaultButton() const;
+    // The command button that Escape clicks (shown and enabled); null when
+    // the window has none.
+    Control* cancelButton() const;
     // The control that was last given the keys with SetFocus; null for none.
     Control* ActiveControl() const { return activeControl_; }
     void focusControl(Control& c);
@@ -648,6 +657,11 @@ bool modalScripting();
 void queueModalAction(const QString& formName, std::function<void(Form&)> action);
 int pendingModalActions();
 void clearModalActions();
+// The default instances of the window classes (below), each made on first
+// use: releasing them all lets every window start afresh, as at the start
+// of the program (tests start each from nothing). Newest first.
+void registerDefaultInstance(void (*release)());
+void releaseDefaultInstances();
 }  // namespace forms
 
 // The run time's global instance of a window class, made on first use.
@@ -656,7 +670,11 @@ class DefaultInstance {
 public:
     static F& get() {
         auto& p = slot();
-        if (!p) p = std::make_unique<F>();
+        if (!p) {
+            static const bool registered = (forms::registerDefaultInstance(&release), true);
+            (void)registered;
+            p = std::make_unique<F>();
+        }
         return *p;
     }
     // For the hidden picture stores: a window that was unloaded is loaded

@@ -244,6 +244,7 @@ ControlWidget* FormWindow::widgetOf(Control* c) {
     if (it == widgets_.end()) {
         auto made = MakeControlWidget(*c, this, [this](const std::function<void()>& h) { runHandler(h); });
         if (!made) return nullptr;
+        made->setScale(scale_);
         // Its widgets take the keys (those they leave come up to the
         // window); a press on the window's body leaves the keys with them.
         // A window that previews the keys sees theirs first.
@@ -320,18 +321,33 @@ void FormWindow::applyGeometry() {
     if (state == 1) {
         showMinimized();
     } else if (state == 2) {
+        // A maximized window fills the work area as it is.
+        setScale(1);
         if (isVisible()) showMaximizedUnfixed();
     } else {
         if (isMaximized() || isMinimized()) showNormal();
-        const QSize inner(static_cast<int>(px(form_->Width() - form_->frameWidthTw()) + 0.5),
-                          static_cast<int>(px(form_->Height() - form_->frameHeightTw()) + 0.5));
+        const WindowFit fit = FitToWorkArea(*form_);
+        setScale(fit.scale);
         // The program sizes its windows itself: a window of a fixed size
         // shows no resize handle along its frame.
-        setFixedSize(inner);
-        move(static_cast<int>(px(form_->Left())), static_cast<int>(px(form_->Top())));
+        setFixedSize(fit.inner);
+        move(fit.place);
     }
     applying_ = false;
 }
+
+void FormWindow::setScale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (auto& [control, widget] : widgets_) {
+        widget->setScale(scale_);
+        widget->show(*control);
+    }
+    if (menuBar_) menuBar_->setScale(scale_);
+    update();
+}
+
+QPointF FormWindow::toForm(QPointF windowPx) const { return windowPx / scale_; }
 
 void FormWindow::showMaximizedUnfixed() {
     setMinimumSize(0, 0);
@@ -466,7 +482,10 @@ void FormWindow::paintEvent(QPaintEvent* e) {
         return;
     }
     p.fillRect(rect(), toQColor(form_->BackColor()));
-    form_->paintPicture(p, e->rect());
+    // The form is painted as designed, at the window's scale.
+    p.scale(scale_, scale_);
+    form_->paintPicture(p, QRectF(toForm(e->rect().topLeft()), toForm(e->rect().bottomRight() + QPoint(1, 1)))
+                               .toAlignedRect());
     p.setRenderHint(QPainter::Antialiasing, false);
     for (Control* c : form_->paintOrder()) {
         if (!c->shown()) continue;
@@ -509,7 +528,7 @@ void FormWindow::mouseEvent(QMouseEvent* e, int what) {
         // The drag ends with the button; the release and its click go on as usual.
         bodyDrag_ = false;
     }
-    const QPointF pos = e->position();
+    const QPointF pos = toForm(e->position());
     Control* c = (what == 0 || !pressed_) ? controlAt(pos) : pressed_;
     const int button = what == 1 ? buttonOf(e->buttons()) : buttonOf(e->button());
     const int shift = shiftOf(e->modifiers());
@@ -533,7 +552,7 @@ void FormWindow::mouseEvent(QMouseEvent* e, int what) {
             guarded([&] { form->FormMouseMove(button, shift, pos.x() * unit, pos.y() * unit); });
         } else if (formPressed_) {
             formPressed_ = false;
-            if (rect().contains(pos.toPoint())) guarded([&] { form->FormClick(); });
+            if (rect().contains(e->position().toPoint())) guarded([&] { form->FormClick(); });
         }
         return;
     }
@@ -576,7 +595,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* e) { mouseEvent(e, 2); }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!form_) return;
-    Control* c = controlAt(e->position());
+    Control* c = controlAt(toForm(e->position()));
     if (c && c->Enabled()) guarded([&] { form_->DblClick(*c); });
 }
 
@@ -589,9 +608,10 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     // A key that comes up from a widget with the focus was previewed there.
     QWidget* focused = focusWidget();
     if (!(form->KeyPreview && focused && focused != this)) guarded([&] { form->Form_KeyDown(code, shift); });
-    // Enter that no control took clicks the default button.
-    if (code == vbKeyReturn && form_) {
-        if (Control* button = form_->defaultButton()) {
+    // Enter that no control took clicks the default button, Escape the
+    // cancel button.
+    if ((code == vbKeyReturn || code == vbKeyEscape) && form_) {
+        if (Control* button = code == vbKeyReturn ? form_->defaultButton() : form_->cancelButton()) {
             guarded([&] { UserClicks(*button); });
             return;
         }
@@ -627,28 +647,28 @@ int FormWindow::windowStateCode() const {
 void FormWindow::resizeEvent(QResizeEvent*) {
     if (menuBar_) menuBar_->fitWidth(width());
     if (!form_ || applying_) return;
-    guarded([&] {
-        form_->windowResized(screen::PixelsToTwips(width()) + form_->frameWidthTw(),
-                             screen::PixelsToTwips(height()) + form_->frameHeightTw(), windowStateCode());
-    });
+    guarded([&] { reportSize(); });
 }
 
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && form_ && !applying_)
-        guarded([&] {
-            form_->windowResized(screen::PixelsToTwips(width()) + form_->frameWidthTw(),
-                                 screen::PixelsToTwips(height()) + form_->frameHeightTw(), windowStateCode());
-        });
+    if (e->type() == QEvent::WindowStateChange && form_ && !applying_) guarded([&] { reportSize(); });
+}
+
+void FormWindow::reportSize() {
+    // The form's size as designed: the window shows it at its scale.
+    form_->windowResized(screen::PixelsToTwips(width() / scale_) + form_->frameWidthTw(),
+                         screen::PixelsToTwips(height() / scale_) + form_->frameHeightTw(), windowStateCode());
 }
 
 bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip && form_) {
         auto* help = static_cast<QHelpEvent*>(e);
-        Control* c = controlAt(help->pos());
+        const QPointF at = toForm(help->pos());
+        Control* c = controlAt(at);
         QString tip = c ? c->ToolTipText() : QString();
         if (c && c->kind() == Kind::StatusBar) {
-            const int panel = StatusPanelAt(*c, help->pos().x() - rectOf(*c).left());
+            const int panel = StatusPanelAt(*c, at.x() - rectOf(*c).left());
             if (panel > 0) tip = std::as_const(*c).Panels(panel).ToolTipText;
         }
         if (!tip.isEmpty())
@@ -679,14 +699,38 @@ QRect ScreenRectPx(const Control& c) {
     const QRect inForm = rectOf(c).toAlignedRect();
     const Form* form = c.form();
     if (!form) return inForm;
-    if (const FormWindow* w = form->window(); w && w->isVisible())
-        return QRect(w->mapToGlobal(inForm.topLeft()), inForm.size());
+    if (const FormWindow* w = form->window(); w && w->isVisible()) {
+        const QRectF shown(rectOf(c).topLeft() * w->displayScale(), rectOf(c).size() * w->displayScale());
+        return QRect(w->mapToGlobal(shown.topLeft().toPoint()), shown.size().toSize());
+    }
     // Without a window: the inner area begins inside the frame, under the
     // title bar.
     const double frameTw = form->frameWidthTw() / 2;
     const double titleTw = form->frameHeightTw() - frameTw;
     const QPoint inner(static_cast<int>(px(form->Left() + frameTw)), static_cast<int>(px(form->Top() + titleTw)));
     return inForm.translated(inner);
+}
+
+WindowFit FitToWorkArea(const Form& form) {
+    const QSizeF design(px(form.Width() - form.frameWidthTw()), px(form.Height() - form.frameHeightTw()));
+    const QSizeF frame(px(form.frameWidthTw()), px(form.frameHeightTw()));
+    const screen::AreaPx work = screen::WorkAreaPx();
+    WindowFit fit;
+    // A window larger than the work area is shown smaller, controls, text
+    // and all, as the table is on a small screen.
+    if (design.width() > 0 && design.height() > 0 && work.width > frame.width() && work.height > frame.height())
+        fit.scale = std::min({1.0, (work.width - frame.width()) / design.width(),
+                              (work.height - frame.height()) / design.height()});
+    fit.inner = QSize(static_cast<int>(design.width() * fit.scale + 0.5),
+                      static_cast<int>(design.height() * fit.scale + 0.5));
+    // And it lies whole inside the work area, as near its own place as it can.
+    const QSize outer = fit.inner + frame.toSize();
+    const auto within = [](double at, int start, int room, int size) {
+        return std::max(start, std::min(static_cast<int>(at), start + room - size));
+    };
+    fit.place = QPoint(within(px(form.Left()), work.left, work.width, outer.width()),
+                       within(px(form.Top()), work.top, work.height, outer.height()));
+    return fit;
 }
 
 QRectF CaptionRectPx(const Control& label) {

@@ -27,6 +27,9 @@ public:
     ~FormWindow() override;
 
     void applyGeometry();
+    // Pixels of the window for each pixel of the form as designed: 1, or
+    // less for a form too large for the screen's work area.
+    double displayScale() const { return scale_; }
     void showAsForm(bool modal);
     void scheduleRepaint();
     // A control changed: one with a widget of its own shows it there, the
@@ -74,8 +77,15 @@ private:
     void showContainedWidgets(Control* box);
     // The first enabled, shown control with a widget takes the keys.
     void focusFirstWidget();
+    // Shows the form at that scale.
+    void setScale(double scale);
+    // A place in the window as a place of the form as designed.
+    QPointF toForm(QPointF windowPx) const;
+    // Tells the form the window's size (as designed) and state.
+    void reportSize();
 
     Form* form_;
+    double scale_ = 1;
     Control* pressed_ = nullptr;
     Control* active_ = nullptr;  // the picture or button last pressed: it takes the keys
     bool applying_ = false;
@@ -94,6 +104,17 @@ private:
 // A control's rectangle on the screen, in pixels: through its window when it
 // has one on the screen, else from the form's place and frame.
 QRect ScreenRectPx(const Control& c);
+
+// How a form's window lies on the screen: every window fits the screen's
+// work area whole. One larger than the work area is shown at a smaller
+// scale (its inner area, controls and text alike); one that would reach
+// past an edge is moved inside. Positions are pixels of the screen.
+struct WindowFit {
+    double scale = 1;
+    QSize inner;   // the window's inner area
+    QPoint place;  // the outer top left corner, frame and all
+};
+WindowFit FitToWorkArea(const Form& form);
 
 // Where a label's caption shows, in pixels of its window: the text as the
 // window paints it (the label's font, alignment and word wrap), which may

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -18,11 +17,13 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
 #include "platform/help_document.h"
 #include "platform/msgbox.h"
+#include "platform/twips.h"
 
 namespace help {
 
@@ -102,10 +103,15 @@ public:
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-        const QSize size = layout ? QSize(layout->width, layout->height) : QSize(kDefaultWidthPx, kDefaultHeightPx);
+        // The layout's size, as far as the screen's work area holds it with
+        // the window's frame, in the middle of the work area.
+        const screen::AreaPx work = screen::WorkAreaPx();
+        const QSize frame(8, 8 + screen::Current().captionHeightPx);
+        const QSize wanted = layout ? QSize(layout->width, layout->height) : QSize(kDefaultWidthPx, kDefaultHeightPx);
+        const QSize size = wanted.boundedTo(QSize(work.width, work.height) - frame);
         resize(size);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        move(work.left + (work.width - size.width() - frame.width()) / 2,
+             work.top + (work.height - size.height() - frame.height()) / 2);
         back_->setEnabled(false);
     }
 
@@ -117,6 +123,7 @@ public:
     int frontTab() const { return tabs_->currentIndex(); }
 
     void bringUp() {
+        standOverModalWindow();
         QWidget::show();
         if (isMinimized()) showNormal();
         raise();
@@ -166,6 +173,25 @@ protected:
     }
 
 private:
+    // Asked for from a modal window (a dialog's Help button), the help
+    // stands in front of that window and takes the player's input while it
+    // stays open; it lets go of the window when that one goes.
+    void standOverModalWindow() {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal || modal == windowHandle()) return;
+        winId();  // the help's own window, to stand over the modal one
+        QWindow* own = windowHandle();
+        if (!own || own->transientParent() == modal) return;
+        own->setTransientParent(modal);
+        QObject::disconnect(modalGone_);
+        modalGone_ = connect(modal, &QWindow::visibleChanged, this, [this, modal](bool visible) {
+            QWindow* w = windowHandle();
+            if (visible || !w || w->transientParent() != modal) return;
+            w->setTransientParent(nullptr);
+            QObject::disconnect(modalGone_);
+        });
+    }
+
     void fillTree() {
         std::vector<QTreeWidgetItem*> parents;
         for (const ContentsRow& row : doc_.contents) {
@@ -227,6 +253,7 @@ private:
     QTextBrowser* browser_ = nullptr;
     QPushButton* back_ = nullptr;
     bool closing_ = false;
+    QMetaObject::Connection modalGone_;
 };
 
 std::vector<QPointer<HelpWindow>>& windows() {

@@ -1,6 +1,7 @@
 #include "platform/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
@@ -53,6 +54,14 @@ bool FormMenuBar::present() const { return !bar_.isNull(); }
 
 void FormMenuBar::fitWidth(int widthPx) {
     if (bar_) bar_->resize(widthPx, bar_->height());
+}
+
+void FormMenuBar::setScale(double scale) {
+    if (!bar_) return;
+    QFont font = bar_->font();
+    font.setPointSizeF(QApplication::font().pointSizeF() * scale);
+    bar_->setFont(font);
+    bar_->resize(bar_->width(), static_cast<int>(screen::TwipsToPixels(kMenuBarHeightTw) * scale));
 }
 
 void FormMenuBar::show(const Control& c) {

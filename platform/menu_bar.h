@@ -31,6 +31,8 @@ public:
     bool present() const;
     // The bar across the window's width.
     void fitWidth(int widthPx);
+    // The bar as tall, and its text as large, as the window's scale makes them.
+    void setScale(double scale);
     // A menu control changed: its caption, state and visibility.
     void show(const Control& c);
     // Forgets a control that goes.

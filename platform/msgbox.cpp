@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -55,6 +56,17 @@ int defaultAnswer(int style) {
     return answers[index < answers.size() ? index : 0];
 }
 
+// The answer of a box that goes without the player's (its window closed
+// under it, the program ending): a question answers Cancel where it has
+// one, else No, else Abort, so that nothing is done that the player did
+// not choose; a notice answers OK.
+int unansweredAnswer(int style) {
+    const std::vector<int> answers = answersOf(style & 0x0F);
+    for (int a : {vbCancel, vbNo, vbAbort})
+        if (std::find(answers.begin(), answers.end(), a) != answers.end()) return a;
+    return vbOK;
+}
+
 QMessageBox::StandardButton buttonOf(int answer) {
     switch (answer) {
     case vbCancel: return QMessageBox::Cancel;
@@ -87,14 +99,13 @@ int showReal(const QString& prompt, int style, const QString& title) {
     const std::vector<int> answers = answersOf(style & 0x0F);
     for (int a : answers) box->addButton(buttonOf(a));
     box->setDefaultButton(buttonOf(defaultAnswer(style)));
-    const int cancelAnswer = (style & 0x0F) == vbOKOnly ? vbOK
-                             : std::find(answers.begin(), answers.end(), vbCancel) != answers.end()
-                                 ? vbCancel
-                                 : 0;
-    if (cancelAnswer) box->setEscapeButton(buttonOf(cancelAnswer));
+    // Escape answers OK or Cancel where the box has it; a Yes and No
+    // question waits for one of them.
+    const int unanswered = unansweredAnswer(style);
+    if (unanswered == vbOK || unanswered == vbCancel) box->setEscapeButton(buttonOf(unanswered));
     box->exec();
-    if (!box) return cancelAnswer ? cancelAnswer : defaultAnswer(style);
-    int answer = cancelAnswer ? cancelAnswer : defaultAnswer(style);
+    if (!box) return unanswered;
+    int answer = unanswered;
     QAbstractButton* clicked = box->clickedButton();
     for (int a : answers)
         if (clicked == box->button(buttonOf(a))) answer = a;

@@ -42,6 +42,10 @@ enum MsgBoxResult : int {
 // The title a box gets when its caller names none.
 QString defaultTitle();
 
+// The button the player pressed. A box that goes without the player's
+// answer (the window under it closed, the program ending) answers as if
+// the player had said no: Cancel where it has it, else No (else Abort);
+// a notice answers OK.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 // The text typed, or "" when the box was cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(),

@@ -102,6 +102,7 @@ void enable() {
 void disable() { script() = Script{}; }
 bool enabled() { return script().on; }
 void pushChoice(int index) { script().choices.push_back(index); }
+int pendingChoices() { return static_cast<int>(script().choices.size()); }
 const std::vector<std::vector<PopupEntry>>& shown() { return script().shown; }
 const std::vector<QRect>& shownBeside() { return script().beside; }
 }  // namespace popup_script

@@ -32,6 +32,7 @@ void enable();  // also clears the queue and the record
 void disable();
 bool enabled();
 void pushChoice(int index);  // -1 dismisses
+int pendingChoices();        // choices still queued for menus never shown
 // The entries of every menu shown, in order, and the row each was shown
 // beside (an empty rectangle: at the mouse).
 const std::vector<std::vector<PopupEntry>>& shown();

@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include "platform/damaged_files.h"
 #include "platform/vb.h"
 #include "platform/vberror.h"
 
@@ -51,6 +52,8 @@ bool writeFully(int fd, const char* data, size_t n, off_t offset) {
     }
     return true;
 }
+
+int failingWrite = 0;  // counts down to the write a test makes fail
 
 }  // namespace
 
@@ -152,6 +155,14 @@ bool RecordFile::write(int recordNo, const QByteArray& record) {
         return false;
     }
 
+    if (!damaged_files::MayWrite(path_)) {
+        error_ = path_ + QStringLiteral(": the file is damaged and could not be copied aside, so it is kept as it is");
+        return false;
+    }
+    if (failingWrite > 0 && --failingWrite == 0) {
+        error_ = systemError(path_, ENOSPC);
+        return false;
+    }
     if ((::fcntl(fd_, F_GETFL) & O_ACCMODE) == O_RDONLY) {
         error_ = systemError(path_, EBADF) + QStringLiteral(" (opened read-only)");
         return false;
@@ -180,6 +191,8 @@ bool RecordFile::write(int recordNo, const QByteArray& record) {
     }
     return false;
 }
+
+void RecordFile::FailWriteForTests(int n) { failingWrite = n; }
 
 // ---- RecordWriter -----------------------------------------------------------
 

@@ -3,7 +3,8 @@
 // gaps: fixed text one byte per character padded with blanks, 16-bit and
 // 32-bit little-endian integers, 8-byte IEEE dates. Reading past the end
 // gives zero bytes. A missing, short or damaged file is reported to the
-// caller; a write never leaves half a record behind.
+// caller; a write never leaves half a record behind, and a file found
+// damaged that could not be copied aside takes no write (damaged_files.h).
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,10 @@ public:
     [[nodiscard]] bool write(int recordNo, const QByteArray& record);
 
     QString errorText() const { return error_; }
+
+    // Tests: the n-th write from now (1 the next one), in any record file,
+    // fails as a full disk would, leaving its record as it was; 0 clears it.
+    static void FailWriteForTests(int n);
 
 private:
     QString path_;

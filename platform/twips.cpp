@@ -26,6 +26,19 @@ Metrics Current() {
     return m;
 }
 
+AreaPx WorkAreaPx() {
+    if (const std::optional<Metrics>& m = injected()) {
+        const double height = m->workHeightTw > 0 ? m->workHeightTw : m->heightTw;
+        return AreaPx{0, 0, static_cast<int>(TwipsToPixels(m->widthTw)), static_cast<int>(TwipsToPixels(height))};
+    }
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        return AreaPx{r.left(), r.top(), r.width(), r.height()};
+    }
+    const Metrics m;
+    return AreaPx{0, 0, static_cast<int>(TwipsToPixels(m.widthTw)), static_cast<int>(TwipsToPixels(m.heightTw))};
+}
+
 void Inject(const Metrics& m) { injected() = m; }
 void ClearInjection() { injected().reset(); }
 

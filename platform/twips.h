@@ -23,6 +23,17 @@ struct Metrics {
 
 // The real screen's metrics, or the injected ones.
 Metrics Current();
+
+// The screen's work area in pixels (less the desktop's panels): where a
+// window can lie whole. Injected metrics give it from the top left corner,
+// as wide as the screen and workHeightTw (or the screen) high.
+struct AreaPx {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+AreaPx WorkAreaPx();
 void Inject(const Metrics& m);
 void ClearInjection();
 

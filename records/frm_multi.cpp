@@ -335,9 +335,13 @@ void FrmMulti::CmdApply_Click() {
         seat.Avatar = vb::Trim(AvatarChoice).left(kSeatAvatarLength);
         seat.Comments = vb::Trim(CboComment.Text()).left(kSeatCommentsLength);
         seat.SoundSource = SoundChoice;
-        eng.NoComments = seat.Comments == QLatin1String(kNoComments);
-        if (eng.NoComments)
-            for (int i = 1; i <= 33; ++i) eng.Comments(i).clear();
+        // Only the first opponent's choice silences the remarks at once:
+        // another seat's comes with its turns.
+        if (s == 1) {
+            eng.NoComments = seat.Comments == QLatin1String(kNoComments);
+            if (eng.NoComments)
+                for (int i = 1; i <= 33; ++i) eng.Comments(i).clear();
+        }
         seat.Name = vb::Trim(seat.Name);
         if (seat.Name != SeatPersonality) dropUnusedSoundCopies(SeatPersonality);
         PutSetupProfile();

@@ -105,6 +105,7 @@ void FrmMulti::design() {
 
     DialogControl(cmdDone, QStringLiteral("&Done"), kLeft, 9120, 1800, 420);
     DialogControl(CmdCancel, QStringLiteral("&Cancel"), kLeft + 2280, 9120, 1800, 420);
+    CmdCancel.setCancel(true);
     DialogControl(cmdHelp, QStringLiteral("&Help"), kLeft + 4560, 9120, 1800, 420);
 }
 

@@ -49,6 +49,10 @@ const QString kNetSave = QStringLiteral("NET Save");
 
 double rowTop(int slot) { return kMargin + (slot - 1) * kRowStep; }
 
+// The Internet mark a game saved during an Internet game carries before
+// its title.
+constexpr int kInternetMarkLength = 2;
+
 }  // namespace
 
 FrmSave::FrmSave()
@@ -94,6 +98,7 @@ FrmSave::FrmSave()
     cmdSave.setDefault(true);  // Enter after the title saves
     Command2.setGeometryTw(width / 2 + 120, buttonTop, kButtonWidth, kButtonHeight);
     Command2.setCaption(QStringLiteral("Cancel"));
+    Command2.setCancel(true);
     for (vb::Control* c : {&cmdSave, &Command2}) c->setBackColor(kFormBack);
     setWidth(width + vb::FrameWidthTw());
     setHeight(buttonTop + kButtonHeight + kMargin + vb::FrameHeightTw());
@@ -106,6 +111,12 @@ void FrmSave::Form_Load() {
 }
 
 bool FrmSave::saveMode() const { return cmdSave.Caption() == kSave || cmdSave.Caption() == kNetSave; }
+
+bool FrmSave::netSave() const { return cmdSave.Caption() == kNetSave && inet.NetPeers != 0; }
+
+int FrmSave::titleRoom() const {
+    return kSavedGameTitleLength - (netSave() ? kInternetMarkLength : 0);
+}
 
 void FrmSave::normalColours(int index) {
     if (!Text1.exists(index)) return;
@@ -145,8 +156,11 @@ void FrmSave::Text1_Click(int index) {
     normalColours(Selected);
     vb::Control& box = Text1(index);
     if (saveMode()) {
-        for (int slot = 1; slot <= kSaveSlots; ++slot)
+        for (int slot = 1; slot <= kSaveSlots; ++slot) {
+            // A box takes no more than the record keeps of a title.
+            Text1(slot).setMaxLength(titleRoom());
             if (slot != index) Text1(slot).setText(recs.SaveNames(slot));
+        }
         box.setBackColor(kInfoBack);
         box.setForeColor(kInfoText);
         if (inet.NetPeers != 0) {
@@ -156,7 +170,7 @@ void FrmSave::Text1_Click(int index) {
             eng.MsgText = "NET" + QString::number(eng.NumPlayers) + "P_" +
                           here.toString(now.date(), QLocale::ShortFormat) + "_" +
                           here.toString(now.time(), QLocale::ShortFormat) + who;
-            box.setText(eng.MsgText);
+            box.setText(eng.MsgText.left(titleRoom()));
         } else {
             box.setText(QString::number(eng.NumPlayers) + "P_");
             box.setSelStart(static_cast<int>(box.Text().size()));
@@ -193,8 +207,8 @@ void FrmSave::cmdSave_Click() {
     if (vb::Trim(box.Text()).isEmpty()) box.setText("saved game" + vb::Str(Selected));
     eng.SkipGameSave = false;
     recs.CurrentSlot = Selected;
-    recs.SaveName = vb::Trim(box.Text());
-    if (cmdSave.Caption() == kNetSave && inet.NetPeers != 0) recs.SaveName = "^^" + recs.SaveName;
+    recs.SaveName = vb::Trim(box.Text()).left(titleRoom());
+    if (netSave()) recs.SaveName = "^^" + recs.SaveName;
     Unload();
 }
 

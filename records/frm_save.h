@@ -42,6 +42,10 @@ public:
 
 private:
     bool saveMode() const;
+    // Saving during an Internet game: the title is kept behind its mark.
+    bool netSave() const;
+    // The most characters of a title the record keeps in this mode.
+    int titleRoom() const;
     void normalColours(int index);
 };
 

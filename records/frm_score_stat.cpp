@@ -11,7 +11,9 @@
 #include "platform/vb.h"
 #include "records/profile.h"
 #include "records/profile_record.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
+#include "records/record_rewrite.h"
 #include "records/score_record.h"
 #include "records/state.h"
 #include "shell/state.h"
@@ -149,6 +151,7 @@ FrmScoreStat::FrmScoreStat()
     Label1.setBackStyle(0);
     Label1.setForeColor(kMessageColour);
     cmdClose.setCaption(QStringLiteral("Close"));
+    cmdClose.setCancel(true);
     cmdClose.setGeometryTw(kMargin + kStripWidth - 1300, lineTop, 1300, kButtonHeight);
     cmdClose.setBackColor(kFormBack);
     cmdClose.setDefault(true);
@@ -196,15 +199,6 @@ void FrmScoreStat::Click(vb::Control& c) {
         Unload();
 }
 
-int FrmScoreStat::lastRecord() const {
-    // The records read whole; a torn last record is no player.
-    vb::RecordFile& f = const_cast<vb::RecordFile&>(prefs_);
-    QByteArray bytes;
-    int n = kFirstProfile;
-    while (f.read(n, bytes) == vb::ReadStatus::Ok) ++n;
-    return n - 1;
-}
-
 bool FrmScoreStat::ownRecord(int recNo) const { return recs.HasProfile && recNo == recs.CurrentProfile; }
 
 void FrmScoreStat::PrintNames() {
@@ -214,9 +208,9 @@ void FrmScoreStat::PrintNames() {
     RowRecord.assign(2, 0);
     RowRecord[kComputerRow] = 1;
     long long played = 0, won = 0, margin = 0;
-    QByteArray bytes;
-    for (int recNo = kFirstProfile; prefs_.read(recNo, bytes) == vb::ReadStatus::Ok; ++recNo) {
-        const PlayerProfileRecord p = PlayerProfileRecord::decode(bytes);
+    for (int recNo = kFirstProfile, count = prefs_.recordCount(); recNo <= count; ++recNo) {
+        PlayerProfileRecord p;
+        if (ReadStored(prefs_, recNo, p, IsSoundProfile) != Stored::Sound) continue;  // a damaged record
         const QString name = vb::Trim(StoredText(p.Seats(0).Name));
         if (name.isEmpty()) continue;  // a removed player's place
         const int lost = p.GamesPlayed(0) - p.GamesWon(0);
@@ -278,10 +272,9 @@ void FrmScoreStat::Combo1_Click() {
 }
 
 void FrmScoreStat::GetStats(int recNo) {
-    QByteArray bytes;
-    prefs_.read(recNo, bytes);
-    const PlayerProfileRecord p = PlayerProfileRecord::decode(bytes);
+    PlayerProfileRecord p;
     GridStats.setRows(1);
+    if (ReadStored(prefs_, recNo, p, IsSoundProfile) != Stored::Sound) return;
     for (int slot = 0; slot < kStatSlots; ++slot)
         GridStats.AddItem(QString::fromLatin1(kSlotNames[slot]) + '\t' + QString::number(p.GamesPlayed(slot)) + '\t' +
                           QString::number(p.GamesWon(slot)) + '\t' +
@@ -291,13 +284,12 @@ void FrmScoreStat::GetStats(int recNo) {
 }
 
 void FrmScoreStat::GetRun(int recNo) {
-    QByteArray bytes;
-    prefs_.read(recNo, bytes);
-    const PlayerProfileRecord p = PlayerProfileRecord::decode(bytes);
+    PlayerProfileRecord p;
+    GridRun.setRows(1);
+    if (ReadStored(prefs_, recNo, p, IsSoundProfile) != Stored::Sound) return;
     const QString name = vb::Trim(StoredText(p.Seats(0).Name));
     const QString rows[4] = {name + "'s best run", name + "'s best side run", QStringLiteral("Grisk's best run"),
                              QStringLiteral("Grisk's best side run")};
-    GridRun.setRows(1);
     for (int r = 0; r < 4; ++r) {
         const int side = p.BestRuns(r, 0), hand = p.BestRuns(r, 1), hold = p.BestRuns(r, 2);
         GridRun.AddItem(rows[r] + '\t' + QString::number(side) + '\t' + QString::number(hand) + '\t' +
@@ -314,48 +306,74 @@ void FrmScoreStat::Maintance_Click(int index) {
     }
     if (!confirmed("Are you sure you want to " + Maintance(index).Caption() + "?", kDeleteTitle)) return;
     const int recNo = SelectedRow > 0 && SelectedRow < static_cast<int>(RowRecord.size()) ? RowRecord[SelectedRow] : 0;
+    // A change that could not be written says so instead of its success.
+    const auto done = [this](bool written, const char* success) {
+        Label1.setCaption(written ? QString::fromLatin1(success)
+                                  : QStringLiteral("Nothing was changed: \"Prefs.sav\" could not be written."));
+        if (!written) ReportProfileNotSaved(error_);
+        return written;
+    };
     switch (index) {
     case 0:
         if (SelectedRow == kComputerRow) {
             Label1.setCaption(QStringLiteral("Sorry, Grisk stays."));
         } else if (ownRecord(recNo)) {
-            ClearPlayerValues(recNo, false);
-            Label1.setCaption(QStringLiteral("Scores removed!"));
+            done(ClearPlayerValues(recNo, false), "Scores removed!");
         } else if (recNo >= kFirstProfile) {
-            deletePlayer(recNo);
-            Label1.setCaption(QStringLiteral("Player removed!"));
-            vb::Beep();
+            if (done(deletePlayer(recNo), "Player removed!")) vb::Beep();
         }
         break;
-    case 1:
-        deleteAllPlayers();
-        Label1.setCaption(QStringLiteral("All is forgotten."));
-        break;
+    case 1: done(deleteAllPlayers(), "All is forgotten."); break;
     case 2:
-        if (recNo >= kFirstProfile) ClearPlayerValues(recNo, false);
-        Label1.setCaption(QStringLiteral("Scores removed!"));
+        if (recNo >= kFirstProfile) done(ClearPlayerValues(recNo, false), "Scores removed!");
         break;
-    case 3:
-        for (int n = kFirstProfile, last = lastRecord(); n <= last; ++n) ClearPlayerValues(n, false);
-        break;
+    case 3: done(clearAllScores(), ""); break;
     default: break;
     }
     SelectedRow = 0;
     PrintNames();
 }
 
-void FrmScoreStat::blankRecord(int recNo) {
-    if (!prefs_.write(recNo, PlayerProfileRecord{}.encode())) qWarning("%s", qUtf8Printable(prefs_.errorText()));
+bool FrmScoreStat::storedRecords(QList<QByteArray>& records) {
+    records.clear();
+    const QByteArray blank = PlayerProfileRecord{}.encode();
+    for (int n = 1, count = prefs_.recordCount(); n <= count; ++n) {
+        QByteArray bytes;
+        switch (ReadStoredRecord(prefs_, n, bytes, [](const QByteArray& b) {
+            return IsSoundProfile(PlayerProfileRecord::decode(b));
+        })) {
+        case Stored::Sound: records << bytes; break;
+        case Stored::Damaged: {
+            // A damaged player's place is written blank; a damaged shared
+            // record afresh, naming the last player.
+            PlayerProfileRecord shared = recs.ProfileRec;
+            shared.Seats(0).Name = recs.LastPlayer;
+            records << (n == 1 ? shared.encode() : blank);
+            break;
+        }
+        case Stored::Missing:
+        case Stored::Unreadable: error_ = prefs_.errorText(); return false;
+        }
+    }
+    return true;
 }
 
-void FrmScoreStat::deletePlayer(int recNo) {
-    const int last = lastRecord();
-    QByteArray bytes;
-    for (int n = recNo; n < last; ++n) {
-        prefs_.read(n + 1, bytes);
-        if (!prefs_.write(n, bytes)) qWarning("%s", qUtf8Printable(prefs_.errorText()));
-    }
-    blankRecord(last);
+bool FrmScoreStat::rewrite(const QList<QByteArray>& records) {
+    const QString path = PrefsPath();
+    const bool ok = RewriteRecordFile(path, path + ".new", kPlayerProfileRecordLength, records, error_);
+    // The window's handle follows the file that now has the name.
+    prefs_.close();
+    if (!prefs_.open(path, kPlayerProfileRecordLength)) qWarning("%s", qUtf8Printable(prefs_.errorText()));
+    return ok;
+}
+
+bool FrmScoreStat::deletePlayer(int recNo) {
+    QList<QByteArray> records;
+    if (!storedRecords(records) || recNo > records.size()) return false;
+    // The records after it move up one; the last place stays, blank.
+    records.removeAt(recNo - 1);
+    records << PlayerProfileRecord{}.encode();
+    if (!rewrite(records)) return false;
     // The list follows the records: entry i names record i + 1.
     const int entry = recNo - 1;
     for (int i = entry; i < recs.NumPlayerNames; ++i) recs.PlayerNames(i) = recs.PlayerNames(i + 1);
@@ -365,19 +383,24 @@ void FrmScoreStat::deletePlayer(int recNo) {
     }
     if (recs.CurrentProfile > recNo) recs.CurrentProfile -= 1;
     comboFilled_ = false;
+    return true;
 }
 
-void FrmScoreStat::deleteAllPlayers() {
-    const int last = lastRecord();
+bool FrmScoreStat::deleteAllPlayers() {
+    QList<QByteArray> records;
+    if (!storedRecords(records)) return false;
     const int own = recs.HasProfile ? recs.CurrentProfile : 0;
-    QByteArray ownBytes;
-    if (own >= kFirstProfile) {
-        ClearPlayerValues(own, false);
-        prefs_.read(own, ownBytes);
-    }
-    for (int n = kFirstProfile; n <= last; ++n) blankRecord(n);
-    if (own >= kFirstProfile) {
-        if (!prefs_.write(kFirstProfile, ownBytes)) qWarning("%s", qUtf8Printable(prefs_.errorText()));
+    const bool keepOwn = own >= kFirstProfile && own <= records.size();
+    PlayerProfileRecord kept;
+    if (keepOwn) kept = withoutScores(PlayerProfileRecord::decode(records[own - 1]), false);
+    // Every other player's place stays, blank; the signed-in player's
+    // record, its scores cleared, is the first.
+    for (qsizetype i = kFirstProfile - 1; i < records.size(); ++i) records[i] = PlayerProfileRecord{}.encode();
+    if (keepOwn) records[kFirstProfile - 1] = kept.encode();
+    if (!rewrite(records)) return false;
+    if (keepOwn) {
+        recs.ProfileRec = withoutScores(recs.ProfileRec, false);
+        ChangeBestRun();
         recs.CurrentProfile = kFirstProfile;
         recs.NumPlayerNames = 1;
         recs.PlayerNames.redim({{0, 1}});
@@ -389,28 +412,50 @@ void FrmScoreStat::deleteAllPlayers() {
     GridScores.setRows(2);
     StatsRecord = 0;
     comboFilled_ = false;
+    return true;
 }
 
-void FrmScoreStat::ClearPlayerValues(int recNo, bool runsOnly) {
-    QByteArray bytes;
-    if (prefs_.read(recNo, bytes) != vb::ReadStatus::Ok) return;
-    const auto clear = [runsOnly](PlayerProfileRecord& p) {
-        if (!runsOnly) {
-            p.GamesPlayed.clear();
-            p.GamesWon.clear();
-            p.Margin.clear();
-        }
-        p.BestRuns.clear();
-    };
-    PlayerProfileRecord p = PlayerProfileRecord::decode(bytes);
-    clear(p);
-    if (!prefs_.write(recNo, p.encode())) qWarning("%s", qUtf8Printable(prefs_.errorText()));
-    // The run table keeps the signed-in player's bests ever: they go too, or
-    // the next game's end would write them back.
-    if (ownRecord(recNo)) {
-        clear(recs.ProfileRec);
-        ChangeBestRun();
+bool FrmScoreStat::clearAllScores() {
+    QList<QByteArray> records;
+    if (!storedRecords(records)) return false;
+    for (qsizetype i = kFirstProfile - 1; i < records.size(); ++i)
+        records[i] = withoutScores(PlayerProfileRecord::decode(records[i]), false).encode();
+    if (!rewrite(records)) return false;
+    forgetOwnScores(recs.HasProfile ? recs.CurrentProfile : 0, false);
+    return true;
+}
+
+PlayerProfileRecord FrmScoreStat::withoutScores(PlayerProfileRecord p, bool runsOnly) {
+    if (!runsOnly) {
+        p.GamesPlayed.clear();
+        p.GamesWon.clear();
+        p.Margin.clear();
     }
+    p.BestRuns.clear();
+    return p;
+}
+
+// The run table keeps the signed-in player's bests ever: they go too, or
+// the next game's end would write them back.
+void FrmScoreStat::forgetOwnScores(int recNo, bool runsOnly) {
+    if (!ownRecord(recNo)) return;
+    recs.ProfileRec = withoutScores(recs.ProfileRec, runsOnly);
+    ChangeBestRun();
+}
+
+bool FrmScoreStat::ClearPlayerValues(int recNo, bool runsOnly) {
+    PlayerProfileRecord p;
+    // A damaged record is never written back.
+    if (ReadStored(prefs_, recNo, p, IsSoundProfile) != Stored::Sound) {
+        error_ = prefs_.errorText();
+        return false;
+    }
+    if (!prefs_.write(recNo, withoutScores(p, runsOnly).encode())) {
+        error_ = prefs_.errorText();
+        return false;
+    }
+    forgetOwnScores(recNo, runsOnly);
+    return true;
 }
 
 void FrmScoreStat::cmdClearStats_Click() {
@@ -418,7 +463,11 @@ void FrmScoreStat::cmdClearStats_Click() {
     if (!confirmed("Are you sure you want to " + cmdClearStats.Caption() + "\nfor this player and Grisk?",
                    kDeleteTitle))
         return;
-    ClearPlayerValues(StatsRecord, true);
+    if (!ClearPlayerValues(StatsRecord, true)) {
+        Label1.setCaption(QStringLiteral("Nothing was changed: \"Prefs.sav\" could not be written."));
+        ReportProfileNotSaved(error_);
+        return;
+    }
     // The signed-in player's run table starts again with them; another
     // player's cleared runs leave it as it is.
     if (ownRecord(StatsRecord)) recs.BestRun.clear();
@@ -454,13 +503,10 @@ void FrmScoreStat::HighStuff() {
     const int orderedCol = sideTable ? 3 : 6;
     vb::RecordFile high;
     const bool open = high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength);
-    QByteArray bytes;
     for (int row = 1; row <= kHighEntries; ++row) {
+        // A damaged entry shows as a blank one.
         HighScoreRecord e;
-        if (open) {
-            high.read(HighFirst + row - 1, bytes);
-            e = HighScoreRecord::decode(bytes);
-        }
+        if (open) ReadStored(high, HighFirst + row - 1, e, IsSoundHighScore);
         // A blank entry shows no counts either.
         const bool blank = e.When == 0 && vb::Trim(e.PlayerName).isEmpty();
         const auto count = [blank](int n) { return blank ? QString() : QString::number(n); };
@@ -475,19 +521,40 @@ void FrmScoreStat::cmdClear_Click() {
     if (vb::MsgBox(QStringLiteral("Clear all the high statistics in this table?"), vb::vbYesNo | vb::vbQuestion,
                    QStringLiteral("Delete Statistics")) == vb::vbNo)
         return;
+    // Both files are open before either changes; the table is written whole.
+    const QString highPath = eng.DataFolder + "highscore.ran";
+    const QString scoresPath = eng.DataFolder + "scores.ran";
     vb::RecordFile high;
-    if (high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength))
-        for (int n = 1; n <= 2 * kHighEntries; ++n)
-            if (!high.write(n, HighScoreRecord{}.encode())) qWarning("%s", qUtf8Printable(high.errorText()));
     vb::RecordFile scores;
-    if (scores.open(eng.DataFolder + "scores.ran", kScoreRecordLength))
-        for (int n : {kOpponentsRunRecord, kOpponentsSideRecord}) {
-            QByteArray bytes;
-            scores.read(n, bytes);
-            ScoreRecord r = ScoreRecord::decode(bytes);
-            r.Value1 = r.Value2 = r.Value3 = r.Value4 = 0;
-            if (!scores.write(n, r.encodeOver(bytes))) qWarning("%s", qUtf8Printable(scores.errorText()));
+    QString failed;  // the file that could not be written, and why
+    QString error;
+    if (!high.open(highPath, kHighScoreRecordLength)) {
+        failed = highPath;
+        error = high.errorText();
+    } else if (!scores.open(scoresPath, kScoreRecordLength)) {
+        failed = scoresPath;
+        error = scores.errorText();
+    } else {
+        QList<QByteArray> records;
+        for (int n = 1, count = std::max(high.recordCount(), 2 * kHighEntries); n <= count; ++n) {
+            HighScoreRecord e;
+            if (n > 2 * kHighEntries) ReadStored(high, n, e, IsSoundHighScore);
+            records << e.encode();
         }
+        if (!RewriteRecordFile(highPath, highPath + ".new", kHighScoreRecordLength, records, error)) failed = highPath;
+        // The opponents' bests entered go with the table (a damaged record
+        // is written afresh).
+        for (int n : {kOpponentsRunRecord, kOpponentsSideRecord}) {
+            ScoreRecord r;
+            ReadStored(scores, n, r, IsSoundRunScore);
+            r.Value1 = r.Value2 = r.Value3 = r.Value4 = 0;
+            if (failed.isEmpty() && !scores.write(n, r.encode())) {
+                failed = scoresPath;
+                error = scores.errorText();
+            }
+        }
+    }
+    if (!failed.isEmpty()) ReportFileNotWritten(failed, QStringLiteral("The high statistics were not cleared"), error);
     SetUpGridHigh();
     HighStuff();
 }

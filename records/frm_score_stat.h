@@ -8,8 +8,11 @@
 
 #include <vector>
 
+#include <QList>
+
 #include "platform/controls.h"
 #include "platform/recordfile.h"
+#include "records/profile_record.h"
 
 namespace grisk {
 
@@ -57,8 +60,9 @@ public:
     void cmdClear_Click();
     // Zeroes the record's games, wins and margins of every slot (unless
     // runsOnly) and its best runs. The signed-in player's own record takes
-    // its run table with it.
-    void ClearPlayerValues(int recNo, bool runsOnly);
+    // its run table with it. False, with nothing changed, when the record is
+    // damaged or could not be read or written.
+    bool ClearPlayerValues(int recNo, bool runsOnly);
 
     // The window shown modally on the tab StatsTab names.
     void ShowModal();
@@ -66,12 +70,20 @@ public:
 private:
     vb::RecordFile prefs_;
     bool comboFilled_ = false;
-    int lastRecord() const;
+    QString error_;  // why the last change could not be written
     bool ownRecord(int recNo) const;
-    void deletePlayer(int recNo);
-    void deleteAllPlayers();
+    // The changes that move or remove records write the file whole (beside
+    // it, then in its place): a failure leaves it byte for byte. False then.
+    bool deletePlayer(int recNo);
+    bool deleteAllPlayers();
+    bool clearAllScores();
+    // Every record of the file to be written again; a damaged one as a
+    // blank place (record 1 afresh, naming the last player).
+    bool storedRecords(QList<QByteArray>& records);
+    bool rewrite(const QList<QByteArray>& records);
+    static PlayerProfileRecord withoutScores(PlayerProfileRecord p, bool runsOnly);
+    void forgetOwnScores(int recNo, bool runsOnly);
     void fillCombo();
-    void blankRecord(int recNo);
 };
 
 FrmScoreStat& frmScoreStat();

@@ -16,6 +16,7 @@
 #include "records/personality.h"
 #include "records/profile.h"
 #include "records/profile_record.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
 #include "records/state.h"
 #include "records/user_files.h"
@@ -53,9 +54,8 @@ public:
         // A file that cannot be opened is passed over: the profile in
         // memory stays, and writing it is reported.
         if (!f.open(PrefsPath(), kPlayerProfileRecordLength)) return;
-        QByteArray bytes;
-        if (f.read(recs.CurrentProfile, bytes) == vb::ReadStatus::Ok)
-            recs.ProfileRec = PlayerProfileRecord::decode(bytes);
+        PlayerProfileRecord stored;
+        if (ReadStored(f, recs.CurrentProfile, stored, IsSoundProfile) == Stored::Sound) recs.ProfileRec = stored;
     }
     ~SetupFileScope() { SetupProfileFile().close(); }
     SetupFileScope(const SetupFileScope&) = delete;
@@ -164,8 +164,9 @@ void AskSavePanel(OpponentSetupForm& Frm, int Index, const QString& ownQuestion,
 }
 
 bool ImportAvatarToList(vb::Control& HScrollAvatar) {
-    Get_Avatars();
-    if (recs.AvatarFile.isEmpty()) return false;
+    // A cancelled or refused import leaves the panel as it was: the name
+    // of an earlier import is no new picture.
+    if (!Get_Avatars()) return false;
     ListAvatarFiles();
     HScrollAvatar.setMax(std::max(1, recs.NumAvatars));
     HScrollAvatar.setValue(std::max(1, recs.NumAvatars));

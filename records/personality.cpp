@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 #include "records/comment_file.h"
 #include "records/personality_record.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
 #include "records/state.h"
 #include "table/avatar.h"
@@ -20,12 +21,13 @@ namespace {
 const QString kDefaultName = QStringLiteral("Grisk");
 const QString kDefaultComments = QString::fromLatin1(kDefaultPersonality);
 
-// Record 1 of a personality file; blank when it cannot be read.
+// Record 1 of a personality file; blank when it cannot be read or is
+// damaged (which the player is told once).
 PersonalityRecord readPersonality(const QString& path) {
-    QByteArray bytes;
+    PersonalityRecord rec;
     vb::RecordFile f;
-    if (!path.isEmpty() && f.open(path, kPersonalityRecordLength)) f.read(1, bytes);
-    return PersonalityRecord::decode(bytes);
+    if (!path.isEmpty() && f.open(path, kPersonalityRecordLength)) ReadStored(f, 1, rec, IsSoundPersonality);
+    return rec;
 }
 
 // The row of the opponent table that name stands for (the letters' case
@@ -104,11 +106,8 @@ bool ReadPersonalityFile(const QString& name, PersonalityRecord& rec) {
     rec = PersonalityRecord::decode(QByteArray());
     const QString path = PersonalityFilePath(name);
     vb::RecordFile f;
-    QByteArray bytes;
-    if (path.isEmpty() || !f.open(path, kPersonalityRecordLength) || f.read(1, bytes) != vb::ReadStatus::Ok)
-        return false;
-    rec = PersonalityRecord::decode(bytes);
-    return true;
+    return !path.isEmpty() && f.open(path, kPersonalityRecordLength) &&
+           ReadStored(f, 1, rec, IsSoundPersonality) == Stored::Sound;
 }
 
 bool WritePersonalityFile(const QString& name, const PersonalityRecord& rec) {
@@ -162,16 +161,21 @@ void LoadOpponentPersonality(PlayerRecord& Rec, int IsFirst) {
 
     if (Rec.Avatar.isEmpty()) Rec.Avatar = StoredText(pms.Picture);
     recs.OppPicture = StoredText(pms.Picture);
-    eng.NoComments = Rec.CommentFile == QLatin1String(kNoComments);
+    const bool noComments = Rec.CommentFile == QLatin1String(kNoComments);
+    // Between turns the first opponent speaks (its idle and poor-play lines
+    // stand in Comments): the remark flag is its own. Every other seat
+    // brings its own flag with its turn, so a seat that is not at the table
+    // never silences the first opponent.
+    if (first) eng.NoComments = noComments;
 
     if (first) {
         ShowAvatar(Rec.Avatar);
         for (int i = 1; i <= 35; ++i)
-            eng.Comments(i) = (eng.NoComments && i <= 33) ? QString() : StoredText(pms.Comments(i));
-    } else if (!eng.NoComments) {
+            eng.Comments(i) = (noComments && i <= 33) ? QString() : StoredText(pms.Comments(i));
+    } else if (!noComments) {
         for (int i = 1; i <= 27; ++i) eng.Comments(i) = StoredText(pms.Comments(i));
     }
-    if (Rec.CommentFile != kDefaultComments && !eng.NoComments) LoadCommentFile(Rec.CommentFile);
+    if (Rec.CommentFile != kDefaultComments && !noComments) LoadCommentFile(Rec.CommentFile);
     const int kept = first ? 35 : 33;
     for (int i = 1; i <= kept; ++i) Rec.RecComments(i) = eng.Comments(i);
 }

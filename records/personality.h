@@ -60,7 +60,8 @@ void TakeCustomSounds(const QString& name, const PersonalityRecord& pms);
 // "Data/empty.wav"), its avatar when it has none, and its remark lines
 // from the personality file, or lines 1..20 from its comment file. A name
 // that is not in the opponent table loads Grisk; a comment file that is
-// missing becomes "Default Personality".
+// missing becomes "Default Personality". Only the first seat sets the
+// remark flag NoComments.
 void LoadOpponentPersonality(PlayerRecord& Rec, int IsFirst);
 
 // Remark lines 1..20 of Comments from the comment file Name (".cmt" in

@@ -18,6 +18,7 @@
 #include "records/move_log.h"
 #include "records/personality.h"
 #include "records/profile_record.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
 #include "records/state.h"
 #include "shell/state.h"
@@ -61,10 +62,6 @@ public:
 private:
     bool ownsIt_;
 };
-
-bool recordPresent(vb::ReadStatus s) {
-    return s == vb::ReadStatus::Ok || s == vb::ReadStatus::Partial;
-}
 
 bool writeProfile(vb::RecordFile& f, int recNo, const PlayerProfileRecord& rec) {
     try {
@@ -183,8 +180,14 @@ void layTable(bool firstSetUp) {
     PositionPileLabels();
 }
 
+// The pile-information window keeps its stored place while some part of it
+// lies on the screen; a place that leaves none of it there, or the unset
+// place (100, 100), gives the default place.
 void placeHoldWindow() {
-    const bool onScreen = recs.HoldLeft < eng.ScreenWidthTw && recs.HoldTop < eng.ScreenHeightTw;
+    const double width = FrmHoldExists() ? frmHold().Width() : 0;
+    const double height = FrmHoldExists() ? frmHold().Height() : 0;
+    const bool onScreen = recs.HoldLeft < eng.ScreenWidthTw && recs.HoldTop < eng.ScreenHeightTw &&
+                          recs.HoldLeft + width > 0 && recs.HoldTop + height > 0;
     const bool unset = recs.HoldLeft == 100 && recs.HoldTop == 100;
     if (!onScreen || unset) {
         recs.HoldLeft = kHoldDefaultLeft;
@@ -248,20 +251,24 @@ vb::RecordFile& PrefsFile() {
 bool Get_Players() {
     vb::RecordFile& f = PrefsFile();
     if (!f.open(PrefsPath(), kPlayerProfileRecordLength)) return false;
-    QByteArray bytes;
-    if (f.read(1, bytes) == vb::ReadStatus::Failed) {
+    // A damaged shared record names nobody, and none of its options are taken.
+    if (ReadStored(f, 1, recs.ProfileRec, IsSoundProfile) == Stored::Unreadable) {
         f.close();
         return false;
     }
-    recs.ProfileRec = PlayerProfileRecord::decode(bytes);
     recs.LastPlayer = StoredText(recs.ProfileRec.Seats(0).Name);
     recs.HasProfile = false;
     recs.CurrentProfile = 0;
 
+    // Every record keeps its place in the list, a damaged one (a torn last
+    // one too) as a blank name: it is no player, and no new profile is
+    // written over it.
     QStringList names;
-    for (int recNo = 2;; ++recNo) {
-        if (f.read(recNo, bytes) != vb::ReadStatus::Ok) break;
-        const QString name = StoredText(PlayerProfileRecord::decode(bytes).Seats(0).Name);
+    for (int recNo = 2, count = f.recordCount(); recNo <= count; ++recNo) {
+        PlayerProfileRecord p;
+        const Stored s = ReadStored(f, recNo, p, IsSoundProfile);
+        if (s == Stored::Unreadable) break;
+        const QString name = s == Stored::Sound ? StoredText(p.Seats(0).Name) : QString();
         names << name;
         if (!recs.LastPlayer.isEmpty() && name == recs.LastPlayer) {
             recs.HasProfile = true;
@@ -284,14 +291,13 @@ bool SetupGameFromPrefs(int RecNo) {
     recs.SetupCenters = eng.NumCenters;
 
     PrefsAccess prefs;
-    QByteArray bytes;
-    const vb::ReadStatus status = prefs.file().read(RecNo, bytes);
-    const bool present = recordPresent(status);
+    PlayerProfileRecord stored;
+    const bool present = ReadStored(prefs.file(), RecNo, stored, IsSoundProfile) == Stored::Sound;
 
-    // Without the record the options in force stay; the table is still made
-    // ready for them.
+    // Without the record (or with a damaged one) the options in force stay;
+    // the table is still made ready for them.
     if (present) {
-        recs.ProfileRec = PlayerProfileRecord::decode(bytes);
+        recs.ProfileRec = stored;
         const PlayerProfileRecord& p = recs.ProfileRec;
         eng.PlayerName = StoredText(p.Seats(0).Name);
         eng.PlayerAvatar = StoredText(p.Seats(0).Avatar);
@@ -376,12 +382,16 @@ bool SavePrefs(bool Apply) {
     f.close();
     if (!f.open(PrefsPath(), kPlayerProfileRecordLength, vb::RecordFile::Mode::OpenOrCreate)) return false;
     bool ok = true;
-    QByteArray bytes;
+    // The opponents in force: a new player's record keeps them.
+    const vb::Array<OpponentSeatRecord, 1> seatsInForce = recs.ProfileRec.Seats;
 
     // Record 1 names the last player. A record that could not be read is
-    // not written over.
-    if (f.read(1, bytes) != vb::ReadStatus::Failed) {
-        recs.ProfileRec = PlayerProfileRecord::decode(bytes);
+    // not written over; a damaged one is written afresh from the profile in
+    // memory (its bytes are kept aside).
+    PlayerProfileRecord shared;
+    const Stored first = ReadStored(f, 1, shared, IsSoundProfile);
+    if (first != Stored::Unreadable) {
+        if (first != Stored::Damaged) recs.ProfileRec = shared;
         recs.ProfileRec.Seats(0).Name = recs.LastPlayer;
         ok = writeProfile(f, 1, recs.ProfileRec) && ok;
     } else {
@@ -389,18 +399,21 @@ bool SavePrefs(bool Apply) {
     }
 
     if (recs.HasProfile) {
-        const vb::ReadStatus status = f.read(recs.CurrentProfile, bytes);
-        if (status != vb::ReadStatus::Failed) {
-            if (status == vb::ReadStatus::PastEnd && recs.CurrentProfile != 1) {
-                // A new player's record: the shared record's opponents with
-                // the options in force, and no games yet.
-                recs.ProfileRec.GamesPlayed.clear();
-                recs.ProfileRec.GamesWon.clear();
-                recs.ProfileRec.Margin.clear();
-                recs.ProfileRec.BestRuns.clear();
-            } else {
-                recs.ProfileRec = PlayerProfileRecord::decode(bytes);
-            }
+        PlayerProfileRecord own;
+        const Stored status = ReadStored(f, recs.CurrentProfile, own, IsSoundProfile);
+        if (status == Stored::Missing && recs.CurrentProfile != 1) {
+            // A new player's record: the options and opponents in force, and
+            // no games yet.
+            for (int seat = 1; seat <= 3; ++seat) recs.ProfileRec.Seats(seat) = seatsInForce(seat);
+            recs.ProfileRec.GamesPlayed.clear();
+            recs.ProfileRec.GamesWon.clear();
+            recs.ProfileRec.Margin.clear();
+            recs.ProfileRec.BestRuns.clear();
+        } else if (status == Stored::Sound) {
+            recs.ProfileRec = own;
+        }
+        // A record that could not be read, or a damaged one, is not written over.
+        if (status == Stored::Missing || status == Stored::Sound) {
             storeOptions(recs.ProfileRec);
             ok = writeProfile(f, recs.CurrentProfile, recs.ProfileRec) && ok;
         } else {
@@ -419,9 +432,9 @@ bool SavePrefs(bool Apply) {
 
 bool UpdateCurrentProfile(const std::function<void()>& change) {
     PrefsAccess prefs;
-    QByteArray bytes;
-    if (prefs.file().read(recs.CurrentProfile, bytes) != vb::ReadStatus::Ok) return false;
-    recs.ProfileRec = PlayerProfileRecord::decode(bytes);
+    PlayerProfileRecord stored;
+    if (ReadStored(prefs.file(), recs.CurrentProfile, stored, IsSoundProfile) != Stored::Sound) return false;
+    recs.ProfileRec = stored;
     change();
     return writeProfile(prefs.file(), recs.CurrentProfile, recs.ProfileRec);
 }
@@ -429,17 +442,19 @@ bool UpdateCurrentProfile(const std::function<void()>& change) {
 QString CurrentProfileCommentFile() {
     if (!PrefsFile().isOpen() && !QFileInfo::exists(PrefsPath())) return QString();
     PrefsAccess prefs;
-    QByteArray bytes;
-    if (prefs.file().read(recs.CurrentProfile, bytes) != vb::ReadStatus::Ok) return QString();
-    return StoredText(PlayerProfileRecord::decode(bytes).Seats(0).Comments);
+    PlayerProfileRecord stored;
+    if (ReadStored(prefs.file(), recs.CurrentProfile, stored, IsSoundProfile) != Stored::Sound) return QString();
+    return StoredText(stored.Seats(0).Comments);
 }
 
-void ReportProfileNotSaved() {
-    qWarning("The profile could not be saved: %s", qUtf8Printable(PrefsFile().errorText()));
+void ReportProfileNotSaved() { ReportProfileNotSaved(PrefsFile().errorText()); }
+
+void ReportProfileNotSaved(const QString& error) {
+    qWarning("The profile could not be saved: %s", qUtf8Printable(error));
     if (recs.ProfileSaveReported) return;
     recs.ProfileSaveReported = true;
     QString text = QStringLiteral("Your options and statistics could not be saved to \"Prefs.sav\".");
-    if (!PrefsFile().errorText().isEmpty()) text += "\n\n" + PrefsFile().errorText();
+    if (!error.isEmpty()) text += "\n\n" + error;
     vb::MsgBox(text, vb::vbExclamation);
 }
 

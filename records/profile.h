@@ -56,8 +56,10 @@ void ApplyOptions();
 QString CurrentProfileCommentFile();
 
 // Tells the player, once a run, that the profile could not be saved (their
-// options and statistics would be lost); logs it every time.
+// options and statistics would be lost); logs it every time. The reason
+// given is the profile file's last error, or error.
 void ReportProfileNotSaved();
+void ReportProfileNotSaved(const QString& error);
 
 // Rows 0 and 5 of BestRun from the profile's best runs.
 void ChangeBestRun();

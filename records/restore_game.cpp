@@ -194,7 +194,9 @@ bool RestoreSavedGame(int FileNo) {
         const QByteArray again = saved.encode();
         if (!file.write(11, again) || !file.write(12, again)) qWarning("The restored game could not be kept");
     }
-    if (inet.NetRestorePending == 1) eng.MsgText = vb::Trim(saved.Title.mid(2));
+    // The title the peers are told, without the mark of a game saved online.
+    if (inet.NetRestorePending == 1)
+        eng.MsgText = vb::Trim(saved.Title.startsWith(QLatin1String("^^")) ? saved.Title.mid(2) : saved.Title);
 
     if (inet.NetPeers == 0) {
         ShowStackShapes(true);

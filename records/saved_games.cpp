@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "platform/vb.h"
 #include "records/record_fields.h"
+#include "records/record_rewrite.h"
 #include "records/state.h"
 #include "table/card_counter.h"
 
@@ -80,13 +81,19 @@ void AutoSaveGame() {
         written = backup.write(11, bytes) && written;
         written = backup.write(13, bytes) && written;
     }
-    if (!written) qWarning("The auto-save could not be written: %s", qUtf8Printable(backup.errorText()));
+    // Previous Turn and Restart would bring back an older position: the
+    // player is told.
+    if (!written)
+        ReportFileNotWritten(backup.path(),
+                             QStringLiteral("This turn could not be auto-saved, so Previous Turn and Restart Current "
+                                            "Game may go back further"),
+                             backup.errorText());
 }
 
 void WriteMoveLogRecord(int recordNo) {
     vb::RecordFile& log = MoveLogFile();
     if (log.isOpen() && !log.write(recordNo, recs.SaveRecord.encode()))
-        qWarning("The move log could not be written: %s", qUtf8Printable(log.errorText()));
+        ReportFileNotWritten(log.path(), QStringLiteral("A move could not be kept for the undo"), log.errorText());
 }
 
 bool ReadSavedGame(vb::RecordFile& file, int recordNo, SavedGameRecord& out) {

@@ -46,7 +46,10 @@ bool HoldsGame(const SavedGameRecord& r);
 // or four centre piles, whose turn within the players; stock and used
 // counts within the decks, pay-off counts 0..26, a hand of 0..5, centre
 // counts 0..12 and hold counts 0..30 of every seat present; every card
-// number read within the decks (0 none) and every rank 0..13.
+// number read within the decks (0 none) and every rank 0..13; every card of
+// the game in its piles the right number of times, each with its own rank;
+// house rules the rules dialog offers (a pay-off setting of 0 stands for
+// 20 cards), with four centre piles for more than two players.
 bool PlayableSavedGame(const SavedGameRecord& r);
 // Reads record recordNo of an open saved-game file (a record past the end
 // reads as empty); false when it could not be read.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/vbarray.h"
@@ -55,6 +56,7 @@ struct RecordsState {
     int SetupPlayers = 0;    // counts before the last set-up; 0 before the first
     int SetupCenters = 0;
     bool ProfileSaveReported = false;  // the player was told the profile could not be saved
+    QStringList NotWrittenReported;    // the files the player was told could not be written
 
     // Opponents.
     QString OppName;         // the first opponent's name

@@ -1,12 +1,16 @@
 #include "records/stats.h"
 
 #include <QDate>
+#include <QList>
+#include <algorithm>
 
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/recordfile.h"
 #include "platform/vb.h"
+#include "records/record_checks.h"
+#include "records/record_rewrite.h"
 #include "records/score_record.h"
 #include "records/state.h"
 
@@ -30,35 +34,58 @@ void copyColumns(int from, int to, int first) {
     for (int k = first; k <= first + 2; ++k) recs.BestRun(to, k) = recs.BestRun(from, k);
 }
 
-HighScoreRecord readHigh(vb::RecordFile& f, int n) {
-    QByteArray bytes;
-    f.read(n, bytes);
-    return HighScoreRecord::decode(bytes);
+// The player is told once a run that a new best could not be kept.
+void reportNotKept(const QString& path, const QString& error) {
+    ReportFileNotWritten(path, QStringLiteral("A new best run could not be kept"), error);
+}
+void reportNotKept(const vb::RecordFile& f) { reportNotKept(f.path(), f.errorText()); }
+
+// The table of records first..last as it stands; a damaged entry counts as
+// blank (and is written blank). False when the file cannot be read.
+bool readTable(vb::RecordFile& high, int first, int last, QList<HighScoreRecord>& table) {
+    table.clear();
+    for (int n = first; n <= last; ++n) {
+        HighScoreRecord e;
+        if (ReadStored(high, n, e, IsSoundHighScore) == Stored::Unreadable) return false;
+        table << e;
+    }
+    return true;
+}
+
+// The whole file written anew, beside it and then in its place, with the
+// records from first on taken from table: the rest as they stand (a
+// damaged entry blank).
+bool writeTable(vb::RecordFile& high, int first, const QList<HighScoreRecord>& table) {
+    QList<QByteArray> records;
+    const int end = first + static_cast<int>(table.size());
+    for (int n = 1, count = std::max(high.recordCount(), end - 1); n <= count; ++n) {
+        HighScoreRecord e;
+        if (n >= first && n < end)
+            e = table[n - first];
+        else if (ReadStored(high, n, e, IsSoundHighScore) == Stored::Unreadable)
+            return false;
+        records << e.encode();
+    }
+    QString error;
+    if (RewriteRecordFile(high.path(), high.path() + ".new", kHighScoreRecordLength, records, error)) return true;
+    reportNotKept(high.path(), error);
+    return false;
 }
 
 // The computer opponents keep one entry a table: true when this run beats
-// the one they have entered, which is then replaced and taken out of the table.
-bool replacesOpponentsEntry(int first, int last, int position, int value, int total) {
-    const bool sideTable = first != kRunTableFirst;
-    vb::RecordFile scores;
-    if (!scores.open(eng.DataFolder + "scores.ran", kScoreRecordLength)) return false;
-    const int recordNo = sideTable ? kOpponentsSideRecord : kOpponentsRunRecord;
-    QByteArray bytes;
-    scores.read(recordNo, bytes);
-    ScoreRecord best = ScoreRecord::decode(bytes);
+// the one they have entered (best, record 10 or 11 of "scores.ran", which
+// takes the new run), whose entry is then taken out of the table.
+bool replacesOpponentsEntry(bool sideTable, int position, int value, int total, QList<HighScoreRecord>& table,
+                            ScoreRecord& best) {
     if (sideTable ? value < best.Value1 : total < best.Value4) return false;
     best.Value1 = recs.BestRun(kComputerBestRow, position);
     best.Value2 = recs.BestRun(kComputerBestRow, position + 1);
     best.Value3 = recs.BestRun(kComputerBestRow, position + 2);
     best.Value4 = total;
-    scores.write(recordNo, best.encodeOver(bytes));
-
-    vb::RecordFile high;
-    if (!high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength)) return true;
-    for (int n = first; n <= last; ++n) {
-        if (vb::Trim(readHigh(high, n).PlayerName) != QLatin1String("Grisk")) continue;
-        for (int m = n; m < last; ++m) high.write(m, readHigh(high, m + 1).encode());
-        high.write(last, HighScoreRecord{}.encode());
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (vb::Trim(table[i].PlayerName) != QLatin1String("Grisk")) continue;
+        table.removeAt(i);
+        table << HighScoreRecord{};
         break;
     }
     return true;
@@ -100,7 +127,8 @@ void StatsCk(int ckNew, int ckOld) {
     const int newSide = recs.BestRun(ckNew, 3);
     const int oldSide = recs.BestRun(ckOld, 3);
     if ((newSide != 0 || oldSide != 0) && newSide >= oldSide) {
-        if (newSide > oldSide || sumOf(ckNew, 3) >= sumOf(ckOld, 3)) {
+        // A record is a better run: an equal one is none.
+        if (newSide > oldSide || sumOf(ckNew, 3) > sumOf(ckOld, 3)) {
             copyColumns(ckNew, ckOld, 3);
             if (entersHighScores) {
                 StatsHigh(ckOld, 11, 20, 3, sumOf(ckOld, 3), recs.BestRun(ckOld, 3));
@@ -135,33 +163,69 @@ void StatsSave(int ckNew, int whoSaved) {
 void StatsHigh(int player, int first, int last, int position, int total, int bestSide) {
     const bool sideTable = first != kRunTableFirst;
     const int value = sideTable ? bestSide : total;
-    if (player == kComputerBestRow && !replacesOpponentsEntry(first, last, position, value, total)) return;
-
+    const bool computer = player == kComputerBestRow;
+    // Both files are open before either changes.
     vb::RecordFile high;
-    if (!high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength)) return;
-    int place = 0;
-    for (int n = first; n <= last && place == 0; ++n) {
-        const HighScoreRecord entry = readHigh(high, n);
+    vb::RecordFile scores;
+    if (!high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength)) return reportNotKept(high);
+    if (computer && !scores.open(eng.DataFolder + "scores.ran", kScoreRecordLength)) return reportNotKept(scores);
+    QList<HighScoreRecord> table;
+    if (!readTable(high, first, last, table)) return reportNotKept(high);
+    const int bestRecord = sideTable ? kOpponentsSideRecord : kOpponentsRunRecord;
+    ScoreRecord best;
+    const Stored bestStored = computer ? ReadStored(scores, bestRecord, best, IsSoundRunScore) : Stored::Missing;
+    if (bestStored == Stored::Unreadable) return reportNotKept(scores);
+    const QByteArray before = best.encode();
+    if (computer && !replacesOpponentsEntry(sideTable, position, value, total, table, best)) return;
+
+    qsizetype place = -1;
+    for (qsizetype i = 0; i < table.size() && place < 0; ++i) {
+        const HighScoreRecord& entry = table[i];
         const bool below = sideTable ? entry.Side < value || (entry.Side == value && entry.Total <= total)
                                      : entry.Total <= value;
-        if (below) place = n;
+        if (below) place = i;
     }
-    if (place == 0) return;
-    for (int n = last - 1; n >= place; --n) high.write(n + 1, readHigh(high, n).encode());
-    HighScoreRecord entry;
-    entry.When = TodayAsDayCount();
-    entry.PlayerName = player != 0 ? QStringLiteral("Grisk") : eng.PlayerName;
-    entry.Side = recs.BestRun(player, position);
-    entry.Hand = recs.BestRun(player, position + 1);
-    entry.Hold = recs.BestRun(player, position + 2);
-    entry.Total = total;
-    high.write(place, entry.encode());
+    if (place >= 0) {
+        HighScoreRecord entry;
+        entry.When = TodayAsDayCount();
+        entry.PlayerName = player != 0 ? QStringLiteral("Grisk") : eng.PlayerName;
+        entry.Side = recs.BestRun(player, position);
+        entry.Hand = recs.BestRun(player, position + 1);
+        entry.Hold = recs.BestRun(player, position + 2);
+        entry.Total = total;
+        table.insert(place, entry);
+        table.removeLast();  // the last entry falls off
+    } else if (!computer) {
+        return;
+    }
+
+    // The opponents' best first: when the table then cannot be written, it
+    // gets back what it held (a damaged one is not written back).
+    if (computer && !scores.write(bestRecord, best.encode())) return reportNotKept(scores);
+    if (!writeTable(high, first, table) && bestStored == Stored::Sound && !scores.write(bestRecord, before))
+        reportNotKept(scores);
 }
 
 void StatsNotify() {
     vb::Control& notice = frmGrisk().LabelPeek;
     notice.setCaption(QStringLiteral("New Stats Record!\n"));
     notice.setVisible(true);
+}
+
+void CheckStoredScores() {
+    vb::RecordFile high;
+    if (high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength)) {
+        HighScoreRecord entry;
+        for (int n = 1, count = high.recordCount(); n <= count; ++n) ReadStored(high, n, entry, IsSoundHighScore);
+    }
+    vb::RecordFile scores;
+    if (scores.open(eng.DataFolder + "scores.ran", kScoreRecordLength)) {
+        ScoreRecord r;
+        for (int n = 1, count = scores.recordCount(); n <= count; ++n) {
+            const bool run = n == kOpponentsRunRecord || n == kOpponentsSideRecord;
+            ReadStored(scores, n, r, run ? IsSoundRunScore : IsSoundScoreName);
+        }
+    }
 }
 
 double TodayAsDayCount() { return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate())); }

@@ -37,6 +37,11 @@ void StatsNotify();
 // their sum and " ]" (numbers with the blank of Str).
 QString RunText(int row);
 
+// Reads every record of "highscore.ran" and "scores.ran" through their
+// checks, so that the start tells the player of a damaged one (and keeps a
+// copy aside) before anything can be written to it.
+void CheckStoredScores();
+
 // Today as the stored day count of a record date.
 double TodayAsDayCount();
 

@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 #include "records/personality.h"
 #include "records/personality_record.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
 #include "records/state.h"
 
@@ -89,10 +90,11 @@ bool ListPersonalityFiles() {
     for (int row = 1; row <= static_cast<int>(others.size()); ++row) recs.OppTable(row, 1) = others[row - 1];
     if (hasZozida) recs.OppTable(recs.NumOpps, 1) = QStringLiteral("Zozida");
     for (int row = 0; row <= recs.NumOpps; ++row) {
-        QByteArray bytes;
+        PersonalityRecord pms;
         vb::RecordFile f;
-        if (f.open(PersonalityFilePath(recs.OppTable(row, 1)), kPersonalityRecordLength)) f.read(1, bytes);
-        recs.OppTable(row, 0) = StoredText(PersonalityRecord::decode(bytes).Comments(0));
+        if (f.open(PersonalityFilePath(recs.OppTable(row, 1)), kPersonalityRecordLength))
+            ReadStored(f, 1, pms, IsSoundPersonality);
+        recs.OppTable(row, 0) = StoredText(pms.Comments(0));
     }
     return true;
 }

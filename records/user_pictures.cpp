@@ -41,7 +41,7 @@ bool IsImageSizeOk(const QString& FileName, long MaxSize) {
     return false;
 }
 
-void Get_Avatars() {
+bool Get_Avatars() {
     const QString start = GetLastFolder();
     FrmGrisk& f = frmGrisk();
     if (!f.ImgAvatar.Visible()) f.ImgAvatar.setVisible(true);
@@ -54,33 +54,36 @@ void Get_Avatars() {
     try {
         dlgCommon.ShowOpen();
     } catch (const vb::Error&) {
-        return;  // cancelled
+        return false;  // cancelled
     }
-    if (dlgCommon.FileName.isEmpty()) return;
+    if (dlgCommon.FileName.isEmpty()) return false;
     const QString title = dlgCommon.FileTitle;
     if (title.size() > kMaxAvatarNameLength) {
         vb::MsgBox("The picture's file name is too long: please use a name of at most " +
                        QString::number(kMaxAvatarNameLength) + " characters.",
                    vb::vbCritical, kRejectedTitle);
-        return;
+        return false;
     }
     // The seat keeps the name in single-byte letters.
     if (!FitsStoredText(title)) {
         vb::MsgBox(QStringLiteral("The picture's file name has letters that cannot be kept with the player: "
                                   "please rename it with plain letters."),
                    vb::vbCritical, kRejectedTitle);
-        return;
+        return false;
     }
+    bool imported = false;
     if (IsImageSizeOk(dlgCommon.FileName, kMaxAvatarSize)) {
         const QString target = eng.UserFolder + "Avatars/" + title;
         // A picture chosen from the avatars folder is already in place.
         const bool inPlace = QFileInfo(dlgCommon.FileName).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
-        if (!inPlace && !CopyFileWhole(dlgCommon.FileName, target)) return;
+        if (!inPlace && !CopyFileWhole(dlgCommon.FileName, target)) return false;
         recs.AvatarFile = title;
         ShowAvatar(recs.AvatarFile);
+        imported = true;
     }
     const QString folder = CutFileTitle(dlgCommon.FileName, title);
     if (folder != start) SaveLastFolder(folder);
+    return imported;
 }
 
 void RemoveBackground() {

@@ -23,8 +23,10 @@ bool IsImageSizeOk(const QString& FileName, long MaxSize);
 // the folder last used; a picture that passes the size check (and whose
 // name fits a seat entry) is copied into "Avatars/" and shown as AvatarFile.
 // A picture chosen from "Avatars/" itself is taken as it is. A cancelled
-// dialog or a failed copy ends the import silently.
-void Get_Avatars();
+// dialog or a failed copy ends the import silently. True only when a
+// picture was imported: AvatarFile is that picture's name then, and stays
+// as it was otherwise.
+bool Get_Avatars();
 
 // Shows the avatar picture file of "Avatars/" in an image control, fitted
 // to it, and notes the file in its Tag; a picture that cannot be read

@@ -73,6 +73,7 @@ FrmOptions::FrmOptions()
     for (vb::Control* button : {&cmdOK, &CmdCancel, &CmdApply}) button->setBackColor(kDialogButtonColor);
     cmdOK.setCaption(QStringLiteral("&OK"));
     CmdCancel.setCaption(QStringLiteral("&Cancel"));
+    CmdCancel.setCancel(true);
     CmdApply.setCaption(QStringLiteral("&Apply"));
     designPages();
 }

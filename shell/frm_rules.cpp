@@ -19,11 +19,7 @@
 namespace grisk {
 
 namespace {
-constexpr std::array<int, 4> kSideOptions{19, 25, 14, 9};
-constexpr int kForcedAce = 1;
-constexpr int kForcedTwo = 2;
-constexpr int kVisibleOnly = 4;
-constexpr int kAllForced = 7;
+constexpr int kVisibleOnly = kForcedVisibleOnly;
 
 // An Internet game with a peer whose version code, compared as text, is at
 // or above (below) the given one.
@@ -88,6 +84,7 @@ FrmRules::FrmRules()
     int column = 0;
     for (const auto& [button, caption] : buttons)
         DialogControl(*button, QString::fromLatin1(caption), 120 + 1680 * column++, 3960, 1560, 420);
+    cmdReturn.setCancel(true);
     setWidth(6840 + vb::FrameWidthTw());
     setHeight(4500 + vb::FrameHeightTw());
 }
@@ -125,8 +122,7 @@ void FrmRules::Form_Load() {
 
     // A stored value that is no set of the three rules, and the
     // visible-only rule alone, are no forced cards.
-    if (eng.ForcedCards > kAllForced || eng.ForcedCards < 0 || eng.ForcedCards == kVisibleOnly)
-        eng.ForcedCards = 0;
+    if (!IsOfferedForcedCards(eng.ForcedCards)) eng.ForcedCards = 0;
     if (eng.ForcedCards != 0) {
         for (int i : {kForcedAce, kForcedTwo, kVisibleOnly}) chkForced(i).setEnabled(true);
         CheckForcedCards();
@@ -181,7 +177,7 @@ void FrmRules::Click(vb::Control& c) {
     else if (&c == &cmdReturn)
         Unload();
     else if (&c == &cmdHelp)
-        ShowHelpTopic(QStringLiteral("Contents"), QStringLiteral("Contents"));
+        ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("House rules"));
 }
 
 void FrmRules::chkForced_Click(int index) {

@@ -22,6 +22,7 @@
 #include "shell/saved_game_commands.h"
 #include "shell/splash.h"
 #include "shell/state.h"
+#include "shell/tutorial.h"
 #include "table/animation_flow.h"
 #include "table/avatar.h"
 #include "table/background.h"
@@ -182,9 +183,9 @@ void HandleKeyDown(int& keyCode, int shift) {
         cmd.FlowClicked = true;
         return;
     }
-    if (cmd.TutorialOn)
-        vb::MsgBox(QStringLiteral("Please don't use the Menus during the tutorial."), vb::vbInformation,
-                   QStringLiteral("Using Tutorial"));
+    // Shift or Ctrl alone chooses nothing.
+    const bool modifier = keyCode == vb::vbKeyShift || keyCode == vb::vbKeyControl;
+    if (cmd.TutorialOn && !modifier) RefuseMenusDuringTutorial();
     if (cmd.MenuLocked) return;
 
     if (keypadMove(f, keyCode)) return;
@@ -261,8 +262,13 @@ void HandleKeyDown(int& keyCode, int shift) {
         }
     } else if (shift == vb::vbCtrlMask && keyCode == 'S') {  // Save, local games only
         if (inet.NetPeers == 0) MenuGameCommand(3);
-    } else if (shift == vb::vbCtrlMask && keyCode == 'R') {  // Restore
-        MenuGameCommand(4);
+    } else if (shift == vb::vbCtrlMask && keyCode == 'R') {
+        // Restore; in an Internet game the host sends the game it restores
+        // to every player, and a remote player has none to restore.
+        if (inet.NetPeers == 0)
+            MenuGameCommand(4);
+        else if (inet.IsHost == 1)
+            MenuInternetCommand(5);
     } else if (shift == vb::vbCtrlMask && keyCode == vb::vbKeyDelete) {
         AskRemoveBackground();
     } else if (shift == vb::vbCtrlMask && keyCode == kKeyF3) {  // a player's statistics

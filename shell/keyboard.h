@@ -4,8 +4,9 @@
 namespace grisk {
 
 // Every key first stops the waiting opponent's nudges. While the card flow
-// runs a key only stops it; during the tutorial every key is answered with
-// the menu refusal; while the menus are locked nothing more happens.
+// runs a key only stops it; during the tutorial every key but Shift or Ctrl
+// alone is answered with the menu refusal; while the menus are locked
+// nothing more happens.
 //
 // On the human's turn, while no move is under way, the numeric keypad moves
 // a card: a slot's key (1 the pay-off pile, 2..6 the hand, 7..9 and 0 the

@@ -38,20 +38,25 @@ namespace {
 void hideStrip() { frmGrisk().picPanel.setVisible(false); }
 
 // Internet row 5: the host picks a saved game (or, after a restart, takes
-// the game as dealt) and sends it to the other players.
+// the game as dealt) and sends it to the other players. A game that is not
+// restored (the window cancelled, a damaged record, a game this table
+// cannot take) sends nothing and leaves the flags as they were before the
+// command; a restart that was refused is asked for afresh next time.
 void sendSavedInternetGame() {
     if (inet.NetPeers == 0 || inet.NetPeers == 99) {
         eng.MsgText = QStringLiteral("You have to connect to another player first!");
         vb::MsgBox(eng.MsgText, vb::vbOKOnly, QStringLiteral("Quenmoor Not Online"));
         return;
     }
+    const int pending = inet.NetRestorePending;
+    const bool secure = recs.SecureSave;
     inet.NetRestorePending = 1;
-    if (!cmd.GameRestarted)
-        MenuGameCommand(4);
-    else if (!RestoreSavedGame(4))
-        eng.SkipGameSave = true;  // nothing was restored, so nothing goes out
-    if (eng.SkipGameSave) {
-        eng.SkipGameSave = false;
+    const bool restored = cmd.GameRestarted ? RestoreSavedGame(kSavedGamesFile) : RestoreGameCommand();
+    eng.SkipGameSave = false;
+    if (!restored) {
+        inet.NetRestorePending = pending;
+        recs.SecureSave = secure;
+        cmd.GameRestarted = false;
         return;
     }
     SendRecover();
@@ -64,11 +69,27 @@ void tableForAnotherPlayer() {
     ShowMenuHint(2);
     if (inet.NetPeers == 0) frmGrisk().cmdDeal.setVisible(true);
 }
+
+// Restore (Ctrl+R, the Game menu's row) in an Internet game: a game
+// restored on one table only would part the tables, so the host sends the
+// game it restores to every player (Internet row 5), and a remote player
+// has none to restore.
+void restoreInInternetGame() {
+    if (inet.IsHost == 1)
+        MenuInternetCommand(5);
+    else
+        ShowMenuHint(1);
+}
 }  // namespace
 
 void MenuPanelClick() {
     switch (cmd.MenuNum) {
-    case 1: MenuGameCommand(cmd.MenuItem); break;
+    case 1:
+        if (cmd.MenuItem == 4 && inet.NetPeers != 0)
+            restoreInInternetGame();
+        else
+            MenuGameCommand(cmd.MenuItem);
+        break;
     case 2:
         if (cmd.MenuItem == 13) {
             FrmPic& store = frmPic();

@@ -1,5 +1,7 @@
 #include "shell/saved_game_commands.h"
 
+#include <algorithm>
+
 #include "engine/frm_grisk.h"
 #include "engine/open_files.h"
 #include "engine/state.h"
@@ -142,10 +144,10 @@ void SaveGameCommand() {
     if (!saved) notSaved(backup);
 }
 
-void RestoreGameCommand() {
+bool RestoreGameCommand() {
     eng.SkipGameSave = false;
     cmd.FlowClicked = true;
-    if (anotherSeatPlays()) return;
+    if (anotherSeatPlays()) return false;
     FrmSave& w = frmSave();
     for (int slot = 1; slot <= kAutoSaveSlot; ++slot) {
         SavedGameRecord r;
@@ -160,7 +162,7 @@ void RestoreGameCommand() {
     w.Text1(kAutoSaveSlot).setVisible(local);
     w.lblSlot(kAutoSaveSlot).setVisible(local);
     if (local) w.Check1.setValue(recs.AutoSaveOn ? 1 : 0);
-    if (!chosenInWindow(w)) return;
+    if (!chosenInWindow(w)) return false;
 
     const QString title = QStringLiteral("Restore Game");
     SavedGameRecord chosen;
@@ -168,29 +170,29 @@ void RestoreGameCommand() {
         if (recs.TurnCount == 0) {
             if (!cmd.DeveloperMode) {
                 noMoveToRestore(QStringLiteral("Previous Turn"));
-                return;
+                return false;
             }
             recs.TurnCount = vb::ClampToInteger(static_cast<long long>(
                 vb::Fix(vb::Val(vb::InputBox(QStringLiteral("TurnCount 1 or 2?"))))));
         }
         const int slot = recs.TurnCount % 2 == 0 ? kAutoSaveEven : kAutoSaveSlot;
-        if (!playableRecord(slot, title, chosen)) return;
+        if (!playableRecord(slot, title, chosen)) return false;
         cmd.TurnRestored = true;
         cmd.ReplayMode = true;
         recs.CurrentSlot = slot;
-        restore(title);
-        return;
+        return restore(title);
     }
     const int slot = recs.CurrentSlot;
-    if (!playableRecord(slot, title, chosen)) return;
+    if (!playableRecord(slot, title, chosen)) return false;
     // The game's own deal becomes the restart point; a game saved without
     // one restarts from where it was saved.
     SavedGameRecord deal;
     const int dealCopy = slot + kDealCopyOffset;
     const bool dealKept = ReadSavedGame(BackupFile(), dealCopy, deal) && HoldsGame(deal);
     cmd.MenuNewGame = true;
-    if (!restore(title)) return;
+    if (!restore(title)) return false;
     if (!copyRecord(dealKept ? dealCopy : slot, kDealtGameRecord)) qWarning("The restart point could not be kept");
+    return true;
 }
 
 void PreviousTurnCommand() {
@@ -251,9 +253,17 @@ void TutorialSaveCommand() {
                                         QStringLiteral("Tutorial Game"));
     const int n = typedRecordNumber(answer, kFirstPreparedRecord);
     if (n == 0 || anotherSeatPlays()) return;
+    vb::RecordFile& backup = BackupFile();
+    // A position replaces one the file holds or goes right after the last:
+    // a number far beyond would grow the file by every record before it.
+    const int last = std::max(backup.recordCount() + 1, kFirstPreparedRecord);
+    if (n > last) {
+        vb::MsgBox("Enter a slot number from" + vb::Str(kFirstPreparedRecord) + " to" + vb::Str(last) + ".",
+                   vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Tutorial Game"));
+        return;
+    }
     BuildSaveRecord();
     recs.SaveRecord.Title = "Tutorial " + vb::Str(n);
-    vb::RecordFile& backup = BackupFile();
     if (!backup.write(n, recs.SaveRecord.encode())) notSaved(backup);
 }
 

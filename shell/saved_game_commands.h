@@ -11,8 +11,8 @@ void SaveGameCommand();
 // Row 4: the restore window lists the slots that hold a game and the
 // auto-save; the game chosen comes back (the auto-save as Previous Turn
 // does), its deal becoming the restart point. An empty or damaged record is
-// refused with a box.
-void RestoreGameCommand();
+// refused with a box. True when a game was restored.
+bool RestoreGameCommand();
 // Row 6: the start of the previous turn comes back from the auto-save
 // records; refused while no turn has been saved.
 void PreviousTurnCommand();

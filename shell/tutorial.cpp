@@ -12,6 +12,7 @@
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "net/state.h"
+#include "platform/keys.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
@@ -21,6 +22,7 @@
 #include "shell/keyboard.h"
 #include "shell/state.h"
 #include "shell/tutorial_art.h"
+#include "shell/tutorial_place.h"
 #include "shell/tutorial_script.h"
 #include "table/card_sounds.h"
 #include "table/layout_geometry.h"
@@ -29,6 +31,7 @@
 #include "table/pile_info.h"
 #include "table/state.h"
 #include "table/status_bar.h"
+#include "table/table_fit.h"
 
 namespace grisk {
 
@@ -39,7 +42,8 @@ constexpr double kStepPause = 0.5;
 // The window as designed (twips), and as made on a narrow screen.
 constexpr double kWidthTw = 5400;
 constexpr double kHeightTw = 4545;
-constexpr double kNarrowWidthTw = 4200;
+constexpr double kNarrowWidthTw = 6300;
+constexpr double kNarrowHeightTw = 3225;
 constexpr double kButtonTopTw = 3660;
 constexpr double kButtonHeightTw = 420;
 constexpr double kGapTw = 60;
@@ -50,11 +54,43 @@ constexpr double kTableWidthBesideTw = 12200;
 
 const QString kTitle = QStringLiteral("Tutorial");
 
+// The saved games' records that the lessons write: the auto-saves of the
+// turn (11 and 12), the game as dealt (13) and the latest auto-save (14).
+constexpr int kFirstPlayerGame = 11;
+
 // Control geometry in pixels of the main window, which works in pixels.
 QRectF px(const vb::Control& c) { return c.rectPx(); }
+
 void placePx(vb::Control& c, double left, double top) {
     const QRectF r = c.rectPx();
     c.setRectPx(QRectF(left, top, r.width(), r.height()));
+}
+
+// The drawing of the human's pay-off pile beside its top card.
+constexpr int kHumanPayOffStack = 20;
+
+// Pixels of the main window's inner area as twips of the screen.
+QRectF onScreen(const QRectF& r) {
+    const FrmGrisk& f = frmGrisk();
+    const double left = f.Left() + f.frameWidthTw() / 2;
+    const double top = f.Top() + f.frameHeightTw() - f.frameWidthTw() / 2;
+    return QRectF(left + screen::PixelsToTwips(r.left()), top + screen::PixelsToTwips(r.top()),
+                  screen::PixelsToTwips(r.width()), screen::PixelsToTwips(r.height()));
+}
+
+// Where the pointer at a slot stands (pixels of the main window): the one
+// that points right just left of the hold piles for a hold pile, the one
+// that points up under the card for the pay-off pile and the hand.
+QRectF pointerPlacePx(int slot) {
+    FrmGrisk& f = frmGrisk();
+    if (slot >= 7) {
+        const QSizeF size = px(f.imgTip).size();
+        return QRectF(QPointF(px(f.Label3(0)).left() - size.width(),
+                              tbl.CardWidthPx / 2.0 + px(f.Picture7(7)).top() + size.height()),
+                      size);
+    }
+    const QRectF card = px(f.Picture7(slot));
+    return QRectF(QPointF(card.left() + 10, card.top() + tbl.CardHeightPx), px(f.imgTipUp).size());
 }
 
 // The table laid out again for another number of players and centre piles
@@ -68,6 +104,13 @@ void layTableFor(int players, int centres) {
     SetPlayerCount(before, centresBefore);
     RedrawTable();
     ShowOpponentNames();
+}
+
+// Tab between the window's buttons, Enter and Space on them: keys of the
+// window's own that choose no command of the table.
+bool ownButtonKey(int keyCode, int shift) {
+    if (keyCode == vb::vbKeyTab) return (shift & ~vb::vbShiftMask) == 0;
+    return shift == 0 && (keyCode == vb::vbKeyReturn || keyCode == vb::vbKeySpace);
 }
 
 }  // namespace
@@ -130,9 +173,9 @@ void FrmTutorial::Form_Load() {
         Unload();
         return;
     }
+    keepPlayerGames();
     // The deal of a new game would cut across the steps.
     f.cmdDeal.setVisible(false);
-    placeBesideTable();
 
     // The lessons are played at a table of two players and three centre
     // piles under the basic rules.
@@ -142,7 +185,10 @@ void FrmTutorial::Form_Load() {
         layTableFor(2, 3);
         ShowRulesSummary();
     }
+    // Placed once it has its size and the table its layout, so that it
+    // need not move under the player's first click.
     fitToScreen();
+    placeBesideTable();
     onTop_ = std::make_unique<Class1>();
     onTop_->setOnTop(true);
     onTop_->setTopForm(*this);
@@ -155,23 +201,74 @@ void FrmTutorial::Form_Load() {
 }
 
 // At the main window's right edge: under the table where the screen has
-// room for it there, else over the table's top right corner.
+// room for it there, else over the table's top right corner; from there
+// the nearest place that covers none of the piles the lessons talk about,
+// where the screen has one.
 void FrmTutorial::placeBesideTable() {
     const FrmGrisk& f = frmGrisk();
     const double below = f.Top() + f.Height();
     const double top = below + Height() <= eng.ScreenHeightTw ? below : f.Top() + 900;
     Move(f.Left() + f.Width() - Width() - 100, top, Width(), Height());
+    TutorialPiles all;
+    all.centres = all.hand = all.holds = all.payOff = all.griskPayOff = true;
+    placeClearOf(pileRects(all));
+}
+
+QRectF FrmTutorial::screenArea() const {
+    const double width = SavedScreenWidth > 0 ? SavedScreenWidth : eng.ScreenWidthTw;
+    return QRectF(0, 0, width, WindowHeightLimitTw());
+}
+
+void FrmTutorial::placeClearOf(const std::vector<QRectF>& piles) {
+    const QRectF now(Left(), Top(), Width(), Height());
+    const QRectF area = screenArea();
+    if (area.isEmpty()) return;  // no screen known: nothing to keep clear on
+    const QRectF place = PlaceClearOf(now, area, piles);
+    if (place.topLeft() != now.topLeft()) Move(place.left(), place.top(), Width(), Height());
+}
+
+// The piles of the main window as rectangles of the screen (twips).
+std::vector<QRectF> FrmTutorial::pileRects(const TutorialPiles& named) const {
+    FrmGrisk& f = frmGrisk();
+    std::vector<QRectF> out;
+    const auto add = [&out](vb::ControlArray& piles, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            if (piles.exists(i)) out.push_back(onScreen(piles(i).rectPx()));
+    };
+    if (named.centres) add(f.PicCenter, 1, eng.NumCenters);
+    if (named.payOff) {
+        add(f.Picture7, 1, 1);
+        add(f.Stack, kHumanPayOffStack, kHumanPayOffStack);
+    }
+    if (named.hand) add(f.Picture7, 2, 6);
+    if (named.holds) add(f.Picture7, 7, 10);
+    if (named.griskPayOff) add(f.Picture1, 1, 1);
+    return out;
+}
+
+// What a step shows the player: the piles its words name, the card its
+// tag lets move with the pointer at it, and the pointer of a fixed step.
+std::vector<QRectF> FrmTutorial::pilesOfStep(const QString& text) const {
+    FrmGrisk& f = frmGrisk();
+    const TutorialTag tag = ReadTutorialTag(text);
+    std::vector<QRectF> out = pileRects(PilesNamedIn(tag.text));
+    const int slot = tag.firstNumber;
+    if (tag.present && (tag.first == u'H' || tag.first == u'P') && slot >= 1 && slot <= 10) {
+        out.push_back(onScreen(px(f.Picture7(slot))));
+        if (tag.second == u'C' || tag.second == u'H') out.push_back(onScreen(pointerPlacePx(slot)));
+    }
+    for (const vb::Control* pointer : {&f.imgTip, &f.imgTipUp})
+        if (pointer->Visible()) out.push_back(onScreen(px(*pointer)));
+    return out;
 }
 
 void FrmTutorial::fitToScreen() {
     SavedScreenWidth = eng.ScreenWidthTw;
     if (eng.ScreenWidthTw < kNarrowScreenTw) {
-        Move(Left(), Top(), kNarrowWidthTw, kHeightTw);
-        Picture1.setGeometryTw(10, Picture1.topTw(), 4020, Picture1.heightTw());
-        lblTipText.setGeometryTw(25, lblTipText.topTw(), 3900, lblTipText.heightTw());
-        cmdNextTip.setGeometryTw(2600, cmdNextTip.topTw(), cmdNextTip.widthTw(), cmdNextTip.heightTw());
-        cmdBack.setGeometryTw(2600 - cmdBack.widthTw() - kGapTw, cmdBack.topTw(), cmdBack.widthTw(),
-                              cmdBack.heightTw());
+        // Wider and lower: over the table's top right corner it leaves the
+        // player's rows and the centre piles clear.
+        Move(Left(), Top(), kNarrowWidthTw, kNarrowHeightTw);
+        Form_Resize();
     } else if (eng.ScreenWidthTw <= kSmallScreenTw) {
         eng.ScreenWidthTw = kTableWidthBesideTw;
         ArrangeTable();
@@ -243,8 +340,8 @@ void FrmTutorial::ShowTipStep(int direction) {
 
 void FrmTutorial::pointAtHoldPiles() {
     FrmGrisk& f = frmGrisk();
-    placePx(f.imgTip, px(f.Label3(0)).left() - px(f.imgTip).width(),
-            tbl.CardWidthPx / 2.0 + px(f.Picture7(7)).top() + px(f.imgTip).height());
+    const QRectF place = pointerPlacePx(7);
+    placePx(f.imgTip, place.left(), place.top());
     f.imgTip.setVisible(true);
 }
 
@@ -253,15 +350,18 @@ void FrmTutorial::placePointerAtSlot(int slot) {
     if (slot >= 7 && slot <= 10) {
         pointAtHoldPiles();
     } else if (slot >= 1 && slot < 7) {
-        const QRectF card = px(f.Picture7(slot));
-        placePx(f.imgTipUp, card.left() + 10, card.top() + tbl.CardHeightPx);
+        const QRectF place = pointerPlacePx(slot);
+        placePx(f.imgTipUp, place.left(), place.top());
         f.imgTipUp.setVisible(true);
     }
 }
 
 void FrmTutorial::DisplayCurrentTip() {
     if (Tips.isEmpty() || CurrentTip < 1 || CurrentTip > Tips.size()) return;
-    lblTipText.setCaption(ReadEnableInfo(TutorialParagraphs(Tips.at(CurrentTip - 1))));
+    const QString text = TutorialParagraphs(Tips.at(CurrentTip - 1));
+    // Before the step's text shows: where the player will look.
+    placeClearOf(pilesOfStep(text));
+    lblTipText.setCaption(ReadEnableInfo(text));
 }
 
 QString FrmTutorial::ReadEnableInfo(const QString& text) {
@@ -345,7 +445,9 @@ void FrmTutorial::cmdOK_Click() {
     Unload();
 }
 
-void FrmTutorial::Form_KeyDown(int& keyCode, int shift) { HandleKeyDown(keyCode, shift); }
+void FrmTutorial::Form_KeyDown(int& keyCode, int shift) {
+    if (!ownButtonKey(keyCode, shift)) HandleKeyDown(keyCode, shift);
+}
 
 void FrmTutorial::Form_Unload(int&) {
     FrmGrisk& f = frmGrisk();
@@ -368,6 +470,7 @@ void FrmTutorial::Form_Unload(int&) {
     // as it was; after the lessons, whatever is on the table was theirs.
     if (!Tips.isEmpty()) {
         putPlayerTableBack();
+        putPlayerGamesBack();
         ResetTableDisplay();
         StatusBar_Clear();
         eng.Pturn = 0;
@@ -387,6 +490,29 @@ void FrmTutorial::putPlayerTableBack() {
     if (eng.NumPlayers != player_.players || eng.NumCenters != player_.centres)
         layTableFor(player_.players, player_.centres);
     ShowRulesSummary();
+}
+
+void FrmTutorial::keepPlayerGames() {
+    vb::RecordFile& backup = BackupFile();
+    playerGamesKept_ = backup.isOpen();
+    for (std::size_t i = 0; i < playerGames_.size() && playerGamesKept_; ++i)
+        playerGamesKept_ = backup.read(kFirstPlayerGame + static_cast<int>(i), playerGames_[i]) != vb::ReadStatus::Failed;
+}
+
+// Previous Turn and Restart Current Game go back to the player's own
+// games, never to a lesson; the table holds no game of the player's, so
+// there is no turn to go back to.
+void FrmTutorial::putPlayerGamesBack() {
+    recs.TurnCount = 0;
+    if (!playerGamesKept_) return;
+    playerGamesKept_ = false;
+    vb::RecordFile& backup = BackupFile();
+    bool written = true;
+    for (std::size_t i = 0; i < playerGames_.size(); ++i)
+        written = backup.write(kFirstPlayerGame + static_cast<int>(i), playerGames_[i]) && written;
+    if (!written)
+        vb::MsgBox("Your own saved turns could not be put back after the tutorial.\n" + backup.errorText(),
+                   vb::vbOKOnly + vb::vbExclamation, kTitle);
 }
 
 void FrmTutorial::Form_Resize() {
@@ -411,6 +537,11 @@ void FrmTutorial::Form_Resize() {
 
 FrmTutorial& frmTutorial() { return vb::DefaultInstance<FrmTutorial>::get(); }
 bool FrmTutorialExists() { return vb::DefaultInstance<FrmTutorial>::exists(); }
+
+void RefuseMenusDuringTutorial() {
+    vb::MsgBox(QStringLiteral("Please don't use the Menus during the tutorial."), vb::vbInformation,
+               QStringLiteral("Using Tutorial"));
+}
 
 void TutorialPlayDone() {
     FrmTutorial& tut = frmTutorial();

@@ -5,14 +5,19 @@
 // takes its turns between the steps.
 #pragma once
 
+#include <QByteArray>
+#include <QRectF>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/controls.h"
 
 namespace grisk {
 
 class Class1;
+struct TutorialPiles;
 
 class FrmTutorial : public vb::Form {
 public:
@@ -60,8 +65,20 @@ private:
     void pointAtHoldPiles();
     void placeBesideTable();
     void fitToScreen();
+    // The screen's area the window stays within, in twips.
+    QRectF screenArea() const;
+    // Moves the window to the nearest place that covers none of the piles.
+    void placeClearOf(const std::vector<QRectF>& piles);
+    std::vector<QRectF> pileRects(const TutorialPiles& named) const;
+    std::vector<QRectF> pilesOfStep(const QString& text) const;
     void putPlayerTableBack();
+    // The player's own auto-saves and game as dealt, which the lessons'
+    // positions take the place of while the tutorial runs.
+    void keepPlayerGames();
+    void putPlayerGamesBack();
     PlayerTable player_;
+    std::array<QByteArray, 4> playerGames_;
+    bool playerGamesKept_ = false;
     double rememberedHeight_ = 0;
     double rememberedWidth_ = 0;
     std::unique_ptr<Class1> onTop_;
@@ -69,6 +86,9 @@ private:
 
 FrmTutorial& frmTutorial();
 bool FrmTutorialExists();
+
+// The answer to a command asked for while the tutorial runs.
+void RefuseMenusDuringTutorial();
 
 // A play of the human while the tutorial runs: the step is done, Next leads on.
 void TutorialPlayDone();

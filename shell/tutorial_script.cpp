@@ -1,6 +1,7 @@
 #include "shell/tutorial_script.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <array>
 
@@ -59,6 +60,27 @@ TutorialTag ReadTutorialTag(const QString& step) {
 QString TutorialParagraphs(const QString& line) {
     QString shown = line;
     return shown.replace(QLatin1Char('~'), QStringLiteral("\n\n"));
+}
+
+TutorialPiles PilesNamedIn(const QString& text) {
+    const auto names = [&text](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption)
+            .match(text)
+            .hasMatch();
+    };
+    TutorialPiles piles;
+    piles.centres = names("\\bcentres?\\b");
+    piles.hand = names("\\bhand\\b");
+    piles.holds = names("\\bhold piles?\\b");
+    static const QRegularExpression payOff(QStringLiteral("(\\S+\\s+)?pay-off\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (auto it = payOff.globalMatch(text); it.hasNext();) {
+        const QString before = it.next().captured(1).trimmed().toLower();
+        const bool grisks = before == QLatin1String("grisk's") || before == QLatin1String("his") ||
+                            before == QLatin1String("other");
+        (grisks ? piles.griskPayOff : piles.payOff) = true;
+    }
+    return piles;
 }
 
 PreparedRange PreparedRangeOf(int step) {

@@ -25,6 +25,18 @@ TutorialTag ReadTutorialTag(const QString& step);
 // The text of a step line as shown: every "~" starts a new paragraph.
 QString TutorialParagraphs(const QString& line);
 
+// The piles a step's text talks about, by the words it names them with:
+// "centre" (the centre piles), "hand", "hold pile", and "pay-off": the
+// player's own, but Grisk's after "Grisk's", "his" or "other".
+struct TutorialPiles {
+    bool centres = false;
+    bool hand = false;
+    bool holds = false;
+    bool payOff = false;
+    bool griskPayOff = false;
+};
+TutorialPiles PilesNamedIn(const QString& text);
+
 // The prepared position whose range holds the step: its record (31..38)
 // and the first step of the range; record 0 outside every range.
 struct PreparedRange {

@@ -50,6 +50,8 @@ QImage cellOf(int cardNo) {
 }
 }  // namespace
 
+void ReleaseDebugDeckViews() { deckWindows().clear(); }
+
 void DebugShowDeck() {
     // Views the user has closed go; the others stay open beside the new one.
     auto& views = deckWindows();

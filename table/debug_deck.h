@@ -8,4 +8,7 @@ namespace grisk {
 // earlier deal stays open beside it until the user closes it.
 void DebugShowDeck();
 
+// Every view goes, open or closed (the tests start without any).
+void ReleaseDebugDeckViews();
+
 }  // namespace grisk

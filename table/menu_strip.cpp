@@ -15,6 +15,7 @@
 #include "shell/frm_menu.h"
 #include "shell/menu_commands.h"
 #include "shell/state.h"
+#include "shell/tutorial.h"
 #include "table/control_art.h"
 #include "table/skin_empty_piles.h"
 #include "table/state.h"
@@ -32,6 +33,10 @@ constexpr int kListWaitMs = 1000;
 // The band of the titles, in the strip's units.
 constexpr double kBandTop = 22;
 constexpr double kBandBottom = 60;
+
+// Locked while a game is being ended; during the tutorial the strip comes
+// out as ever, and a title pressed on it is refused.
+bool stripMayShow() { return !cmd.MenuLocked || cmd.TutorialOn; }
 
 void showStrip() {
     FrmGrisk& f = frmGrisk();
@@ -97,16 +102,13 @@ QRectF StripTitleRectPx(int menu) {
 }
 
 void imgMenu_MouseMove() {
-    if (!cmd.MenuLocked) showStrip();
+    if (stripMayShow()) showStrip();
 }
 
 void Form_MouseMove(double, double y) {
     FrmGrisk& f = frmGrisk();
     if (y < 5) {
-        if (cmd.TutorialOn)
-            vb::MsgBox(QStringLiteral("Please don't use the Menus during the tutorial."), vb::vbInformation,
-                       QStringLiteral("Using Tutorial"));
-        if (cmd.MenuLocked) return;
+        if (!stripMayShow()) return;
         showStrip();
     }
     if (cmd.FlowRunning) {
@@ -140,6 +142,11 @@ void picPanel_MouseDown(double x, double y) {
     if (menu == kMenuOutsideBand) return;
     if (menu == kMenuBetweenTitles) {
         CloseCommandList();
+        return;
+    }
+    if (cmd.TutorialOn) {
+        frmGrisk().picPanel.setVisible(false);
+        RefuseMenusDuringTutorial();
         return;
     }
     PlayProgramSound(recs.SoundSet == 1 ? kSoundTitleMetal : kSoundTitle);

@@ -22,11 +22,12 @@ int StripTitleAt(double x, double y);
 // strip a press on it hits.
 QRectF StripTitleRectPx(int menu);
 
-// The menu picture at the top: brings the strip out unless it is locked.
+// The menu picture at the top: brings the strip out unless it is locked
+// (while a game is being ended; during the tutorial it comes out).
 void imgMenu_MouseMove();
-// A move on the table: at the top edge the strip comes out (refused during
-// the tutorial); while the card flow runs, a move of more than 10 pixels up
-// or down stops it.
+// A move on the table: at the top edge the strip comes out unless it is
+// locked; while the card flow runs, a move of more than 10 pixels up or
+// down stops it.
 void Form_MouseMove(double x, double y);
 // A press on the table or on a message line: stops the card flow and puts
 // the strip and its open list away.
@@ -35,7 +36,8 @@ void Form_MouseDown();
 // near its top or left edge the open list closes.
 void picPanel_MouseMove(double x, double y);
 // A press on the strip: opens the title's command list and waits for it to
-// close, then runs the command picked.
+// close, then runs the command picked. During the tutorial a title is
+// refused and opens nothing.
 void picPanel_MouseDown(double x, double y);
 
 }  // namespace grisk

@@ -2,9 +2,15 @@
 #include <QNetworkInterface>
 #include <QObject>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <map>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/winsock.h"
 
@@ -31,6 +37,9 @@ private:
     void queueDataArrival();
     void queueError(int number);
     QTcpSocket* takeRequest(int requestID);
+    bool connectByAddress(const QHostAddress& address);
+    void connectionMade();
+    void stopConnecting();
 
     // Queued calls go to this object: they die with the socket.
     QObject events_;
@@ -44,10 +53,28 @@ private:
     int nextRequest_ = 0;
     int generation_ = 0;  // counts the closes: a queued event of an earlier connection is dropped
     std::map<int, QPointer<QTcpSocket>> requests_;
+    // A connection to an address being made here: its descriptor and the
+    // notifier that tells when the attempt has an outcome.
+    int connectingFd_ = -1;
+    QPointer<QSocketNotifier> connecting_;
 };
+
+// The error number of a connection attempt that failed with errno e.
+int connectError(int e) {
+    switch (e) {
+    case ECONNREFUSED: return Winsock::sckConnectionRefused;
+    case ECONNRESET: return Winsock::sckConnectionReset;
+    case EACCES:
+    case EPERM: return Winsock::sckPermissionDenied;
+    case EADDRINUSE:
+    case EADDRNOTAVAIL: return Winsock::sckAddressInUse;
+    default: return Winsock::sckTimedOut;
+    }
+}
 
 int QtWinsock::State() const {
     if (server_ && server_->isListening()) return sckListening;
+    if (connecting_) return sckConnecting;
     if (!socket_) return failed_ ? sckError : sckClosed;
     if (peerClosed_) return sckClosing;
     switch (socket_->state()) {
@@ -112,7 +139,77 @@ void QtWinsock::Connect() {
     Close();
     socket_ = new QTcpSocket;
     wire();
+    const QHostAddress address(RemoteHost);
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && connectByAddress(address)) return;
     socket_->connectToHost(RemoteHost, static_cast<quint16>(RemotePort));
+}
+
+// The connection to an address is made here and handed to the socket once
+// it stands: a connection made and then lost at once is then seen as lost
+// (a reset), where the socket itself would quietly try again and report how
+// that second attempt ended (refused, when the other side listens no more).
+bool QtWinsock::connectByAddress(const QHostAddress& address) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<quint16>(RemotePort));
+    to.sin_addr.s_addr = htonl(address.toIPv4Address());
+    connectingFd_ = fd;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
+        connectionMade();
+        return true;
+    }
+    if (errno != EINPROGRESS) {
+        const int number = connectError(errno);
+        stopConnecting();
+        failed_ = true;
+        queueError(number);
+        return true;
+    }
+    connecting_ = new QSocketNotifier(fd, QSocketNotifier::Write);
+    QObject::connect(connecting_, &QSocketNotifier::activated, &events_, [this] {
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(connectingFd_, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+        if (error == 0) {
+            connectionMade();
+            return;
+        }
+        stopConnecting();
+        failed_ = true;
+        queueError(connectError(error));
+    });
+    return true;
+}
+
+void QtWinsock::connectionMade() {
+    const int fd = connectingFd_;
+    connectingFd_ = -1;
+    stopConnecting();
+    if (!socket_ || !socket_->setSocketDescriptor(fd, QAbstractSocket::ConnectedState)) {
+        ::close(fd);
+        failed_ = true;
+        queueError(sckTimedOut);
+        return;
+    }
+    wasConnected_ = true;
+    // What arrived with the connection is read as the socket's own data is.
+    if (socket_->bytesAvailable() > 0) queueDataArrival();
+}
+
+// The attempt's notifier goes once control is back in an event loop (this
+// may run inside its own signal); a descriptor not handed on is closed.
+void QtWinsock::stopConnecting() {
+    if (connecting_) {
+        QSocketNotifier* n = connecting_.data();
+        connecting_ = nullptr;
+        n->setEnabled(false);
+        n->disconnect(&events_);
+        n->deleteLater();
+    }
+    if (connectingFd_ >= 0) ::close(connectingFd_);
+    connectingFd_ = -1;
 }
 
 int QtWinsock::Listen() {
@@ -187,6 +284,7 @@ int QtWinsock::BytesReceived() const {
 }
 
 void QtWinsock::Close() {
+    stopConnecting();
     // The objects go once control is back in an event loop: Close may be
     // called from inside one of their own signals.
     if (socket_) {

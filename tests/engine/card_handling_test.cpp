@@ -93,8 +93,9 @@ TEST_F(CardHandlingTest, TheDropTestReachesAThirdOfACardRoundAPile) {
         placeAt(c.slot, target, c.dx, c.dy);
         eng.DropTarget = nullptr;
         EXPECT_EQ(grisk::FindDropPile(c.slot), c.expected);
-        if (c.expected > 0)
+        if (c.expected > 0) {
             EXPECT_EQ(eng.DropTarget, t == "centre" ? &f().PicCenter : &f().Picture7);
+        }
     }
 }
 

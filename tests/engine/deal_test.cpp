@@ -56,9 +56,12 @@ TEST_P(DealCountTest, PayOffPilesHandsAndStock) {
         ASSERT_EQ(static_cast<int>(pile.size()), side + 1) << "seat " << seat;
         const std::vector<int> s = seatSlots(seat);
         EXPECT_EQ(s[0], pile.back()) << "slot 1 is the pay-off top, seat " << seat;
-        if (seat == 1) EXPECT_EQ(cardsHeld(seat).size(), 5u);
-        if (seat == 1)
+        if (seat == 1) {
+            EXPECT_EQ(cardsHeld(seat).size(), 5u);
+        }
+        if (seat == 1) {
             for (int k = 1; k <= 5; ++k) EXPECT_NE(s[static_cast<std::size_t>(k)], 0) << "hand slot " << k + 1;
+        }
         if (seat >= 2) {
             EXPECT_EQ(SeatRecord(seat).RecSideShape, 25 * seat - side);
         }
@@ -290,7 +293,9 @@ TEST_P(AnnounceTest, TheFirstPlayerIsAnnounced) {
     EXPECT_FALSE(f().ImgTurn2.Visible());
     for (int s = 1; s <= 6; ++s) EXPECT_TRUE(f().Picture7(s).Enabled()) << "slot " << s;
     EXPECT_FALSE(eng.GameBusy);
-    if (c.first == 1) EXPECT_EQ(eng.Dragging, 0) << "the human begins with no drag under way";
+    if (c.first == 1) {
+        EXPECT_EQ(eng.Dragging, 0) << "the human begins with no drag under way";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -284,18 +284,22 @@ TEST_F(EndTurnTest, NothingHappensUnlessAHandCardGoesOntoAHoldPileOnTheHumansTur
             std::optional<HumanMoveGuard> other;
             if (c.moveUnderWay) other.emplace();
             Player_EndTurn();
-            if (c.moveUnderWay)
+            if (c.moveUnderWay) {
                 for (int s = 1; s <= 10; ++s) EXPECT_FALSE(f().Picture7(s).Enabled()) << "the move keeps them, " << s;
+            }
         }
         EXPECT_EQ(eng.PlayerSlots, kept);
         EXPECT_EQ(eng.PlayerHoldCount, counts);
         EXPECT_EQ(eng.Pturn, c.pturn);
         EXPECT_EQ(f().Label9(1).Caption(), "untouched");
         EXPECT_TRUE(vb::msgbox_script::shown().empty());
-        if (c.source >= 2 && c.source <= 6) EXPECT_TRUE(pictureAtHome(c.source));
-        if (!c.moveUnderWay)
+        if (c.source >= 2 && c.source <= 6) {
+            EXPECT_TRUE(pictureAtHome(c.source));
+        }
+        if (!c.moveUnderWay) {
             for (int s = 1; s <= 10; ++s)
                 EXPECT_EQ(f().Picture7(s).Enabled(), eng.PlayerSlots(0, s) != 0) << "slot " << s;
+        }
     }
 }
 

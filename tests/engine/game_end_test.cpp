@@ -203,7 +203,7 @@ TEST_F(GameEndTest, FullSlotsWarnAndStayWithinTheirFields) {
     humanWins(2, {7});
     profileOnDisk([](PlayerProfileRecord& p) {
         p.GamesPlayed(0) = 32000;  // slot 0: all games
-        p.GamesPlayed(1) = 32766;  // slot 1: the Average first opponent
+        p.GamesPlayed(1) = 32767;  // slot 1: the Average first opponent
         p.GamesWon(1) = 32767;
         p.Margin(1) = 32760;
         p.GamesPlayed(4) = 32767;  // slot 4: two players
@@ -274,9 +274,12 @@ TEST_F(GameEndTest, TheBestRunOfAnySeatReachesTheProfileAndBothHighScoreTables) 
     const PlayerProfileRecord p = storedProfile();
     EXPECT_EQ(p.BestRuns(2, 1), 5) << "the opponents' best run is seat 3's";
     EXPECT_EQ(p.BestRuns(3, 0), 3) << "and so is their best side run";
-    const auto entry = [&high](int n) {
+    const auto entry = [](int n) {
+        // The table is written whole: the file that now has the name is read.
+        vb::RecordFile table;
+        EXPECT_TRUE(table.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength));
         QByteArray bytes;
-        high.read(n, bytes);
+        table.read(n, bytes);
         return HighScoreRecord::decode(bytes);
     };
     EXPECT_EQ(vb::Trim(entry(1).PlayerName), "Grisk");

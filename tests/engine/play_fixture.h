@@ -30,6 +30,77 @@ namespace grisk_test {
 constexpr int Card(int rank, int run = 0) { return 13 * run + rank; }
 constexpr int RankOf(int card) { return (card - 1) % 13 + 1; }
 
+// Makes the table hold every card of the decks once, as a dealt game does,
+// so that a position built by hand is saved and restored as a game: a card
+// that lies in a second place gives way there to a card of its rank that
+// lies nowhere yet (the human's piles keep theirs first, then the centre
+// piles, the other seats' piles, the used pile and the stock), and the
+// cards that lie nowhere go under the stock. The slots that show the tops
+// of the piles follow them.
+inline void WholeDecks() {
+    auto& e = grisk::eng;
+    const int total = e.TotalCards;
+    std::vector<char> taken(static_cast<std::size_t>(total) + 1, 0);
+    const auto claim = [&](int& number, int& rank) {
+        if (number == 0 && rank == 0) return;
+        if (number < 1 || number > total || taken[static_cast<std::size_t>(number)]) {
+            const int wanted = number >= 1 ? RankOf(number) : rank;
+            number = 0;
+            for (int run = 0; run < total / 13 && number == 0; ++run)
+                if (!taken[static_cast<std::size_t>(Card(wanted, run))]) number = Card(wanted, run);
+        }
+        rank = number == 0 ? 0 : RankOf(number);
+        if (number != 0) taken[static_cast<std::size_t>(number)] = 1;
+    };
+    for (int i = 1; i <= e.SideCount; ++i) claim(e.PlayerSide(0, i), e.PlayerSide(1, i));
+    for (int s = 2; s <= 10; ++s) claim(e.PlayerSlots(0, s), e.PlayerSlots(1, s));
+    for (int p = 1; p <= 4; ++p)
+        for (int d = 1; d <= e.PlayerHoldCount(p); ++d) claim(e.PlayerHold(0, p, d), e.PlayerHold(1, p, d));
+    for (int c = 1; c <= e.NumCenters; ++c)
+        for (int k = 1; k <= e.CenterCount(c); ++k) claim(e.CenterPile(0, c, k), e.CenterPile(1, c, k));
+    for (int seat = 2; seat <= e.NumPlayers; ++seat) {
+        grisk::PlayerRecord& r = grisk::SeatRecord(seat);
+        for (int i = 1; i <= r.RecSideCount; ++i) claim(r.Side(0, i), r.Side(1, i));
+        for (int s = 2; s <= 6; ++s) claim(r.Slots(0, s), r.Slots(1, s));
+        for (int p = 1; p <= 4; ++p) {
+            for (int d = 1; d <= r.HoldTable(p, 1); ++d) claim(r.Hold(0, p, d), r.Hold(1, p, d));
+            const int top = r.HoldTable(p, 1);
+            for (int f = 0; f <= 1; ++f) r.Slots(f, 6 + p) = top == 0 ? 0 : r.Hold(f, p, top);
+        }
+        for (int f = 0; f <= 1; ++f) r.Slots(f, 1) = r.RecSideCount == 0 ? 0 : r.Side(f, r.RecSideCount);
+    }
+    for (int f = 0; f <= 1; ++f) e.PlayerSlots(f, 1) = e.SideCount == 0 ? 0 : e.PlayerSide(f, e.SideCount);
+    // The used pile and the stock lose a card that lies elsewhere already
+    // when its rank has no card left.
+    std::vector<int> used;
+    for (int i = 1; i <= e.UsedCount; ++i) {
+        claim(e.Used(0, i), e.Used(1, i));
+        if (e.Used(0, i) != 0) used.push_back(e.Used(0, i));
+    }
+    e.Used.clear();
+    e.UsedCount = 0;
+    for (int n : used) {
+        ++e.UsedCount;
+        e.Used(0, e.UsedCount) = n;
+        e.Used(1, e.UsedCount) = RankOf(n);
+    }
+    std::vector<int> onStock;
+    for (int i = 1; i <= e.StockCount; ++i) {
+        claim(e.Deck(0, i), e.Deck(1, i));
+        if (e.Deck(0, i) != 0) onStock.push_back(e.Deck(0, i));
+    }
+    std::vector<int> stock;
+    for (int n = 1; n <= total; ++n)
+        if (!taken[static_cast<std::size_t>(n)]) stock.push_back(n);
+    stock.insert(stock.end(), onStock.begin(), onStock.end());
+    e.StockCount = 0;
+    for (int n : stock) {
+        ++e.StockCount;
+        e.Deck(0, e.StockCount) = n;
+        e.Deck(1, e.StockCount) = RankOf(n);
+    }
+}
+
 // Positions put on the table directly in the shared state, for any fixture
 // with a laid-out table.
 class PlayPosition {

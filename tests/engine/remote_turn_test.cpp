@@ -289,7 +289,9 @@ TEST_P(RemoteTurnCaseTest, EachKindOfMoveIsAnsweredAndReplayed) {
     playRemoteTurns();
     mover.peer.codes(static_cast<int>(c.answers.size()));
     EXPECT_EQ(mover.peer.lines, c.answers);
-    if (eng.Pturn != 0) EXPECT_EQ(eng.Pturn, 1) << "the turn passed to the human";
+    if (eng.Pturn != 0) {
+        EXPECT_EQ(eng.Pturn, 1) << "the turn passed to the human";
+    }
     c.check();
 }
 

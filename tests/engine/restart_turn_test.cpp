@@ -32,6 +32,7 @@ protected:
         for (int p = 1; p <= 4; ++p) setHold(p, {});
         setSeatHand(2, {Card(4, 2), Card(5, 2), Card(6, 2), Card(9, 2), Card(12, 2)});
         setStock({Card(11, 3), Card(12, 3), Card(13, 3)});
+        grisk_test::WholeDecks();  // a turn of a game: it can be put back
         eng.Pturn = 1;
         WhosOnFirst();
         // During the human's turn seat 2 is the loaded seat.
@@ -168,6 +169,7 @@ TEST_F(RestartTurnTest, UndoWalksBackThroughEveryPlayOfALongTurn) {
     setSide({Card(5, 1), Card(12), Card(11), Card(10), Card(9), Card(8), Card(7), Card(6), Card(5), Card(4),
              Card(3), Card(2), Card(1)});
     setHand({Card(1, 4), Card(2, 4), Card(3, 4), Card(4, 4), Card(9, 4)});
+    grisk_test::WholeDecks();
     show();
     eng.MoveLogPos = 1;
     BuildSaveRecord();

@@ -111,10 +111,42 @@ TEST_F(SaveWindowTest, TheSaveWindowSavesTheSlotChosenUnderItsTitle) {
              EXPECT_FALSE(w.Check1.Visible());
              vb::UserClicks(w.Text1(4));
              EXPECT_TRUE(w.Text1(4).Text().startsWith("NET2P_"));
-             EXPECT_TRUE(w.Text1(4).Text().endsWith("Grisk")) << "named after the opponent";
+             // Named after the opponent, as far as the record keeps the
+             // title (the date and the time take the room the system's
+             // short forms take).
+             const QString proposed = w.Text1(4).Text();
+             EXPECT_TRUE(proposed.endsWith("Grisk") || proposed.size() == 28) << proposed.toStdString();
              vb::UserClicks(w.cmdSave);
          },
          {}, 4, "^^NET2P_", {}},
+        // The box takes no more than the record keeps: 30 characters, 28
+        // behind the mark of an Internet game.
+        {"a title longer than the record keeps", false,
+         [](FrmSave& w) {
+             vb::UserClicks(w.Text1(9));
+             vb::UserTypes(w.Text1(9), "2P_" + QString(40, 'x'));
+             EXPECT_EQ(w.Text1(9).Text(), "2P_" + QString(27, 'x'));
+             vb::UserClicks(w.cmdSave);
+         },
+         {}, 9, "2P_" + QString(27, 'x'), {}},
+        {"NET Save, a title longer than the record keeps", true,
+         [](FrmSave& w) {
+             vb::UserClicks(w.Text1(10));
+             vb::UserTypes(w.Text1(10), QString(40, 'n'));
+             EXPECT_EQ(w.Text1(10).Text(), QString(28, 'n'));
+             vb::UserClicks(w.cmdSave);
+         },
+         {}, 10, "^^" + QString(28, 'n'), {}},
+        {"NET Save, a proposal longer than the record keeps", true,
+         [](FrmSave& w) {
+             eng.Player2.Name = "Quenmoor Grand Duke";
+             vb::UserClicks(w.Text1(1));
+             EXPECT_EQ(w.Text1(1).Text().size(), 28);
+             EXPECT_TRUE(w.Text1(1).Text().startsWith("NET2P_"));
+             vb::UserClicks(w.cmdSave);
+             EXPECT_EQ(recs.SaveName, "^^" + w.Text1(1).Text()) << "saved as shown";
+         },
+         {}, 1, "^^NET2P_", {}},
     };
     deal(2, 9);
     for (const Case& c : cases) {
@@ -369,15 +401,25 @@ TEST_F(SaveWindowTest, TheSavedGameCommandsWaitForAnotherSeatsTurn) {
     }
 }
 
-// Ctrl+S and F4 work in a local game only; Ctrl+R in both.
+// Ctrl+S and F4 work in a local game only. Ctrl+R restores in a local
+// game; in an Internet game it is the host's Send Saved Internet Game (the
+// restore window, then the game goes to every table: tests/net), and a
+// remote player has nothing to restore.
 TEST_F(SaveWindowTest, TheKeysOfTheSavedGames) {
     deal(2, 9);
     playATurn();
     const SavedGameRecord second = table_();
     playATurn();
-    for (bool internet : {true, false}) {
-        SCOPED_TRACE(internet);
-        inet.NetPeers = internet ? 1 : 0;
+    struct Case {
+        const char* name;
+        int peers;
+        int isHost;
+        int opened;  // the windows Ctrl+S and Ctrl+R open
+    };
+    for (const Case& c : {Case{"local", 0, 0, 2}, Case{"host", 1, 1, 1}, Case{"remote", 1, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        inet.NetPeers = c.peers;
+        inet.IsHost = c.isHost;
         int opened = 0;
         for (int i = 0; i < 2; ++i)
             act([&opened](FrmSave& w) {
@@ -387,8 +429,10 @@ TEST_F(SaveWindowTest, TheKeysOfTheSavedGames) {
         key('S', vb::vbCtrlMask);
         key('R', vb::vbCtrlMask);
         vb::forms::clearModalActions();
-        EXPECT_EQ(opened, internet ? 1 : 2);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(inet.NetRestorePending, 0) << "nothing was restored";
         inet.NetPeers = 0;
+        inet.IsHost = 0;
     }
     inet.NetPeers = 1;
     key(vb::vbKeyF1 + 3);

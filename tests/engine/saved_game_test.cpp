@@ -3,6 +3,7 @@
 // back, and records that are not restored.
 #include <gtest/gtest.h>
 
+#include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/frm_grisk.h"
 #include "engine/player_record.h"
@@ -11,6 +12,7 @@
 #include "net/state.h"
 #include "platform/msgbox.h"
 #include "records/state.h"
+#include "play_fixture.h"
 #include "saved_game_fixture.h"
 #include "shell/state.h"
 
@@ -190,6 +192,40 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
         {"rank on a hold pile", [](SavedGameRecord& r) { r.SeatHold(4, 2, 1) = 14; }},
         {"rank in a hand", [](SavedGameRecord& r) { r.Slots(1, 3, 2) = -1; }},
         {"empty record", [](SavedGameRecord& r) { r = SavedGameRecord{}; }},
+        // Every card of the game there the right number of times, each with
+        // its own rank.
+        {"a card gone", [](SavedGameRecord& r) { r.StockCount -= 1; }},
+        {"a card twice", [](SavedGameRecord& r) {
+             r.UsedCount += 1;
+             r.Used(0, r.UsedCount) = r.Deck(0, r.StockCount);
+             r.Used(1, r.UsedCount) = r.Deck(1, r.StockCount);
+         }},
+        {"a card in place of another", [](SavedGameRecord& r) {
+             int n = r.Deck(0, 1) % 52 + 1;
+             r.Deck(0, 1) = n;
+             r.Deck(1, 1) = CardRank(n);
+         }},
+        {"a card of another rank", [](SavedGameRecord& r) { r.Deck(1, 1) = r.Deck(1, 1) % 13 + 1; }},
+        {"a centre pile's place without a card", [](SavedGameRecord& r) {
+             r.CenterCount(1) += 1;
+             r.CenterPile(0, 1, r.CenterCount(1)) = 0;
+             r.CenterPile(1, 1, r.CenterCount(1)) = 0;
+         }},
+        // House rules the rules window does not offer.
+        {"a pay-off pile of four cards", [](SavedGameRecord& r) { r.SideOption = 3; }},
+        {"a pay-off pile of 24 cards", [](SavedGameRecord& r) { r.SideOption = 23; }},
+        {"the visible-only rule alone", [](SavedGameRecord& r) { r.ForcedCards = 4; }},
+        {"forced cards past every rule", [](SavedGameRecord& r) { r.ForcedCards = 8; }},
+        {"three centre piles for three players", [](SavedGameRecord& r) {
+             // The fourth pile's cards go to the used pile: every card stays.
+             for (int k = 1; k <= r.CenterCount(4); ++k) {
+                 r.UsedCount += 1;
+                 r.Used(0, r.UsedCount) = r.CenterPile(0, 4, k);
+                 r.Used(1, r.UsedCount) = r.CenterPile(1, 4, k);
+             }
+             r.CenterCount(4) = 0;
+             r.NumCenters = 3;
+         }},
     };
     deal(3, 13);
     saveInto(3, "3P_");
@@ -239,6 +275,52 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
     EXPECT_EQ(eng.NumPlayers, 3);
 }
 
+// A whole game is taken however its decks are numbered: 1..52 in every deck
+// (a game received from another program), or by the ranks alone (a game
+// dealt by the oldest Internet hosts); and a stored pay-off setting of 0 is
+// the 20 cards of older records.
+TEST_F(SavedGameTest, AWholeGameIsTakenHoweverItsDecksAreNumbered) {
+    const struct {
+        const char* numbering;
+        int (*renumber)(int);
+    } cases[] = {
+        {"1..52 in every deck", [](int n) { return n == 0 ? 0 : (n - 1) % 52 + 1; }},
+        {"by rank", [](int n) { return CardRank(n); }},
+    };
+    deal(3, 13);
+    saveInto(3, "3P_");
+    const SavedGameRecord good = stored(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numbering);
+        SavedGameRecord r = good;
+        for (int i = 1; i <= 208; ++i) {
+            r.Deck(0, i) = c.renumber(r.Deck(0, i));
+            r.Used(0, i) = c.renumber(r.Used(0, i));
+        }
+        for (int seat = 1; seat <= 4; ++seat) {
+            for (int i = 1; i <= 26; ++i) r.Side(0, i, seat) = c.renumber(r.Side(0, i, seat));
+            for (int slot = 1; slot <= 10; ++slot) r.Slots(0, slot, seat) = c.renumber(r.Slots(0, slot, seat));
+        }
+        for (int p = 1; p <= 4; ++p) {
+            for (int k = 1; k <= 12; ++k) r.CenterPile(0, p, k) = c.renumber(r.CenterPile(0, p, k));
+            for (int d = 1; d <= 30; ++d) {
+                r.PlayerHold(0, p, d) = c.renumber(r.PlayerHold(0, p, d));
+                for (int j = 0; j <= 2; ++j) r.SeatHold(j, p, d) = c.renumber(r.SeatHold(j, p, d));
+            }
+        }
+        r.SideOption = 0;
+        store(3, r);
+        deal(2, 14);
+        vb::msgbox_script::clearShown();
+        restoreFrom(3);
+        EXPECT_TRUE(boxes().isEmpty());
+        EXPECT_EQ(eng.NumPlayers, 3);
+        EXPECT_EQ(eng.SideOption, 19);
+        r.SideOption = 19;
+        EXPECT_EQ(table_(), untitled(r)) << RecordDifferences(table_(), untitled(r));
+    }
+}
+
 // In an Internet game a saved game must suit the players connected and the
 // peer's version; a refusal says why and leaves the game and its rules.
 TEST_F(SavedGameTest, AnInternetRestoreSuitsThePeersOrIsRefused) {
@@ -258,15 +340,18 @@ TEST_F(SavedGameTest, AnInternetRestoreSuitsThePeersOrIsRefused) {
          "Saved game."},
         {"74", 2, 4, "Saved Game for 2 players and 4 centers",
          "This game was saved with features that your opponent's older version of the game cannot play."},
-        {"60", 3, 3, "Saved Game for 3 players and 3 centers",
+        {"60", 3, 4, "Saved Game for 3 players and 4 centers",
          "This game was saved with features that your opponent's older version of the game cannot play."},
         {"51", 2, 3, "Your opponent's program is not compatible with this version", "Unable to send a saved game."},
     };
-    // Saved games of each size, under other house rules than the table's.
+    // Saved games of each size (more than two players play on four centre
+    // piles), under other house rules than the table's.
     eng.ForcedCards = 3;
     for (int players : {2, 3}) {
         for (int centres : {3, 4}) {
+            if (players > 2 && centres == 3) continue;
             buildTable(players, centres);
+            grisk_test::WholeDecks();
             eng.SideOption = 9;
             eng.Pturn = 2;
             recs.SaveRecord.Title = "^^NET game";

@@ -362,8 +362,8 @@ TEST_F(StartupTest, ACloseDuringAPauseWaitsForTheHandlerToUnwind) {
 }
 
 // The program asked to end while a box waits for its answer (as a desktop
-// that logs out asks it): the box is answered as its close button would
-// and the program shuts down as a window close does, without the player.
+// that logs out asks it): the box says no for the player who did not
+// answer, and the program shuts down as a window close does.
 TEST_F(StartupTest, ASignalToEndWhileABoxIsOpenClosesTheBoxAndShutsDown) {
     start();
     ASSERT_TRUE(frmGrisk().isLoaded());
@@ -372,11 +372,11 @@ TEST_F(StartupTest, ASignalToEndWhileABoxIsOpenClosesTheBoxAndShutsDown) {
     vb::msgbox_script::disable();
     QObject scope;
     QTimer::singleShot(0, &scope, [] { ::raise(SIGTERM); });
-    // Yes and No, no Cancel: the box's own default answers.
+    // Yes and No, no Cancel: No, whatever the default button.
     const int answer = vb::MsgBox(QStringLiteral("Reshuffle cards and continue with this game?"), vb::vbYesNo,
                                   QStringLiteral("Stalemate"));
     vb::msgbox_script::enable();
-    EXPECT_EQ(answer, vb::vbYes);
+    EXPECT_EQ(answer, vb::vbNo);
     EXPECT_TRUE(eng.Quitting);
     EXPECT_TRUE(grisk_test::RunEventsUntil([] { return !frmGrisk().isLoaded(); }));
     EXPECT_EQ(ExitLeftRuns(), 1);

@@ -176,8 +176,17 @@ def join_case(port, case):
         peer.send("IP " + RESERVED[:8])
         time.sleep(0.5)
     elif case == "unknown-code":
+        # A later program's code is dropped and the connection goes on:
+        # before the hello and behind the seat list's answer.
         peer.expect("IP")
         peer.line("ZZ 12#34")
+        peer.line(client_hello("96"))
+        peer.expect("NM")
+        peer.line("NM Futurist")
+        peer.expect("LO")
+        peer.send("LO\nZZ\n")
+        time.sleep(1)
+        peer.line("GO")
         peer.expect_closed()
     elif case == "bad-version":
         peer.expect("IP")

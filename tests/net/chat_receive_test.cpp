@@ -4,11 +4,15 @@
 // that change nothing, and a host passing lines on over real connections.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 #include "engine/deal_fixture.h"
@@ -181,8 +185,59 @@ TEST_F(ChatReceiveTest, AWebAddressIsShownAndOpenedOnlyWhenThePlayerAgrees) {
     EXPECT_TRUE(pages.opened.isEmpty());
     vb::msgbox_script::pushAnswer(vb::vbYes);
     receive("SY  5#Hal: https://quenmoor.example/news");
-    QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(pages.opened, QStringList{"https://quenmoor.example/news"});
+    // Enter, the box's default button, says No.
+    receive("SY  6#Hal: https://quenmoor.example/other");
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(vb::msgbox_script::shown().back().defaultButton(), vb::vbDefaultButton2);
+    EXPECT_EQ(pages.opened, QStringList{"https://quenmoor.example/news"});
+}
+
+// The sender of a web address leaves while the player is asked about it:
+// the game closes the chat window under the question, which goes without
+// the player's answer and says No. Nothing is opened.
+TEST_F(ChatReceiveTest, AWebAddressWhoseSenderLeavesWhileItIsAskedAboutIsNotOpened) {
+    grisk_test::WebPages pages;
+    QDesktopServices::setUrlHandler("https", &pages, "open");
+    vb::forms::setScreenWindows(true);
+    grisk_test::FakePeer hal;
+    grisk_test::StartTwoPlayerGame(hal, 0, "96");
+    eng.Pturn = 0;
+    FrmChat& chat = frmChat();
+    chat.Show();
+    QWidget* chatWindow = chat.window();
+    ASSERT_NE(chatWindow, nullptr);
+    QApplication::setActiveWindow(chatWindow);
+    ASSERT_EQ(QApplication::activeWindow(), chatWindow) << "the player is at the chat";
+    vb::msgbox_script::disable();
+    // The player reads the question; meanwhile Hal leaves, and the player
+    // answers the box that says so.
+    bool asked = false;
+    QStringList told;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (box->text().contains("Open it in your web browser?")) {
+            if (!asked) hal.hangUp();
+            asked = true;
+            return;
+        }
+        told << box->text();
+        box->buttons().first()->click();
+    });
+    player.start(5);
+    hal.send("SY  4#Hal: https://quenmoor.example/news");
+    const bool over = grisk_test::RunEventsUntil(
+        [&] { return asked && inet.NetPeers == 0 && QApplication::activeModalWidget() == nullptr; });
+    player.stop();
+    if (auto* left = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) left->reject();
+    vb::msgbox_script::enable();
+    vb::forms::setScreenWindows(false);
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_TRUE(over);
+    EXPECT_EQ(told, QStringList{"Dealer has terminated game."});
+    EXPECT_TRUE(pages.opened.isEmpty()) << pages.opened.join(" ").toStdString();
 }
 
 TEST_F(ChatReceiveTest, APeekLineSaysWhetherTheOpponentPeeks) {
@@ -269,17 +324,23 @@ TEST_F(ChatReceiveTest, HostileLinesChangeNothingButTheHistory) {
         "PK",
         "PK  Tru",
     };
-    for (const QString& line : lines) receive(line);
+    // Each line is judged by itself: what one line did must not hide
+    // behind what a later one does.
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.left(60).toStdString());
+        sound::PlayAsync(marker_);
+        receive(line);
+        EXPECT_TRUE(nothingPlayed() || sound::LastRequested().startsWith(eng.DataFolder))
+            << "only the chat's own sounds: " << sound::LastRequested().toStdString();
+        EXPECT_FALSE(frmGrisk().imgIcon.Visible());
+        EXPECT_TRUE(pages.opened.isEmpty());
+        EXPECT_TRUE(vb::msgbox_script::shown().empty());
+        EXPECT_EQ(inet.NetPeers, 1);
+        EXPECT_EQ(inet.NetState, 0) << "chat lines never change the game's state";
+        EXPECT_LE(frmChat().Text1.Text().size(), 4000);
+        EXPECT_FALSE(inet.PeerPeeking);
+    }
     for (const char* scheme : {"https", "http", "file", "javascript"}) QDesktopServices::unsetUrlHandler(scheme);
-    EXPECT_TRUE(nothingPlayed() || !sound::LastRequested().contains("outside")) << sound::LastRequested().toStdString();
-    EXPECT_FALSE(sound::LastRequested().contains("outside"));
-    EXPECT_FALSE(frmGrisk().imgIcon.Visible());
-    EXPECT_TRUE(pages.opened.isEmpty());
-    EXPECT_TRUE(vb::msgbox_script::shown().empty());
-    EXPECT_EQ(inet.NetPeers, 1);
-    EXPECT_EQ(inet.NetState, 0) << "chat lines never change the game's state";
-    EXPECT_LE(frmChat().Text1.Text().size(), 4000);
-    EXPECT_FALSE(inet.PeerPeeking);
 }
 
 // A host with two or three remote players.
@@ -292,7 +353,7 @@ protected:
         inet.NetSockIndex = 1;
         inet.PeerVersion = "96";
         for (int i = 1; i <= peers; ++i) {
-            inet.NetSlots(i) = NetSlot{{}, i, 7, i, {}};
+            inet.NetSlots(i) = NetSlot{kNames[i - 1], i, 7, i, {}};
             NetHandshakeDone(i);
             machines[i - 1].connect(i);
         }
@@ -308,22 +369,81 @@ protected:
         for (int k = 1; k < peers; ++k) {
             machines[k].codes(3);
             EXPECT_EQ(machines[k].lines, (QStringList{"SY  11#Ann: ICO Wink!hello all", "SY  12#Ann Quit!",
-                                                      "SY  13#GRISK: You're being watched."}))
+                                                      "SY  13#Ann: You're being watched."}))
                 << "machine " << k + 1;
         }
         ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.PeerPeeking; }));
         grisk_test::RunEventsFor(50);
         EXPECT_TRUE(machines[0].lines.isEmpty());
         EXPECT_EQ(inet.ChatCount, 13);
-        EXPECT_EQ(lastHistoryLine(), "GRISK: You're being watched.");
+        EXPECT_EQ(lastHistoryLine(), "Ann: You're being watched.") << "a remote player's notice is that player's";
         EXPECT_EQ(frmGrisk().LabelPeek.Caption(), "Opponent is PEEKING!");
     }
+    static constexpr const char* kNames[] = {"Ann", "Bob", "Cid"};
     grisk_test::FakePeer machines[3];
 };
 
 // Ann on the first connection speaks; every other remote player hears it.
 TEST_F(ChatRelayTest, AHostOfTwoPassesALineOnWithItsOwnNumberButNeverBackToItsSender) { relayBy(2); }
 TEST_F(ChatRelayTest, AHostOfThreePassesALineOnWithItsOwnNumberButNeverBackToItsSender) { relayBy(3); }
+
+// Whatever a line says of its speaker, the host shows and passes it on as
+// spoken by the player on the connection it came on: nobody speaks as
+// another player or as the game (whose notices only the host sends).
+TEST_F(ChatRelayTest, AHostPassesEachLineOnAsSpokenByThePlayerWhoSentIt) {
+    host(3);
+    struct Case {
+        const char* sent;     // by Bob, on the second connection
+        const char* relayed;  // the body Ann and Cid get
+        const char* shown;    // the host's last history line, or its label for a sound or a slap
+        const char* speaker;  // ChatSpeaker on the host
+    };
+    const Case cases[] = {
+        {"Ann: I am Ann", "Bob: I am Ann", "Bob: I am Ann", "Bob: "},
+        {"GRISK: all hands lost", "Bob: all hands lost", "Bob: all hands lost", "Bob: "},
+        {"$-GRISK: Host has restarted this game.", "Bob: Host has restarted this game.",
+         "Bob: Host has restarted this game.", "Bob: "},
+        {"Bob: $-GRISK: This is a secure saved game, saved as: X",
+         "Bob: GRISK: This is a secure saved game, saved as: X",
+         "Bob: GRISK: This is a secure saved game, saved as: X", "Bob: "},
+        {"Ann Quit!^", "Bob Quit!", "Bob Quit!", ""},
+        {"no tag at all", "Bob: no tag at all", "Bob: no tag at all", "Bob: "},
+        {"Ann: ICO Wink!from Ann", "Bob: ICO Wink!from Ann", "Bob: from Ann", "Bob: "},
+        {"Ann: WAV Boing.wav", "Bob: WAV Boing.wav", "Sound from Bob: Boing\r\n(You don't have this sound)", "Bob: "},
+        {"Ann: <SMACK>", "Bob: <SMACK>", "Bob: sent SLAP!", "Bob: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        for (grisk_test::FakePeer* m : {&machines[0], &machines[2]}) m->lines.clear();
+        inet.ChatCount = 40;
+        machines[1].send(QString("SY  7#") + c.sent);
+        ASSERT_EQ(machines[0].codes(1).size(), 1);
+        ASSERT_EQ(machines[2].codes(1).size(), 1);
+        for (grisk_test::FakePeer* m : {&machines[0], &machines[2]})
+            EXPECT_EQ(m->lines[0], QString("SY  41#") + c.relayed);
+        const QString shown = QString(c.shown).startsWith("Sound") || QString(c.shown).endsWith("SLAP!")
+                                  ? label()
+                                  : lastHistoryLine();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(inet.ChatSpeaker, c.speaker);
+        if (shown == lastHistoryLine()) {
+            EXPECT_TRUE(sound::LastRequested().endsWith("~110.tmp")) << "a player's sound";
+        }
+    }
+    EXPECT_TRUE(machines[1].lines.isEmpty()) << "nothing goes back to the sender";
+}
+
+// The slap of a player who then leaves goes with them; the game of the
+// others goes on without it.
+TEST_F(ChatRelayTest, TheSlapOfAPlayerWhoLeavesGoesWithThem) {
+    host(2);
+    machines[1].send("SY  3#Bob: <SMACK>");
+    ASSERT_TRUE(grisk_test::RunEventsUntil([] { return frmGrisk().imgSlap.Visible(); }));
+    machines[1].hangUp();
+    ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 1; }));
+    EXPECT_FALSE(frmGrisk().imgSlap.Visible());
+    EXPECT_EQ(inet.IsHost, 1) << "Ann plays on";
+}
 
 TEST_F(ChatRelayTest, AHostOfOneRemotePlayerPassesNothingOn) {
     host(1);

@@ -439,10 +439,11 @@ void everyButtonFits(FrmChat& chat, const char* when) {
     }
     for (vb::Control* a : buttons)
         for (vb::Control* b : buttons)
-            if (a != b)
+            if (a != b) {
                 EXPECT_FALSE(a->Left() < b->Left() + b->Width() - 0.5 && b->Left() < a->Left() + a->Width() - 0.5 &&
                              a->Top() < b->Top() + b->Height() - 0.5 && b->Top() < a->Top() + a->Height() - 0.5)
                     << when;
+            }
 }
 
 // On a small screen the window opens smaller and its size button makes it

@@ -4,8 +4,11 @@
 // leaves a local game.
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <functional>
+#include <sys/socket.h>
 
 #include "engine/deal_fixture.h"
 #include "engine/fake_peer.h"
@@ -18,6 +21,7 @@
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
 #include "platform/winsock.h"
+#include "records/state.h"
 #include "hosting_fixture.h"
 #include "scripted_peer.h"
 
@@ -150,12 +154,15 @@ TEST_F(HandshakeTest, AClientTakesTheHostsHelloNameAndSeatList) {
 }
 
 TEST_F(HandshakeTest, ConnectionsThatCannotBeMadeSaySoAndLeaveALocalGame) {
-    // Nobody listens.
+    // Nobody listens: the refusal is told once, in its two boxes.
     queueWindow(false, grisk_test::FreePort());
     SetupInternet();
-    EXPECT_TRUE(shownContaining("The HOST is not listening!"));
-    EXPECT_TRUE(shownContaining("Error  10061\r\nConnection refused"));
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 2u);
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.startsWith("The HOST is not listening!"));
+    EXPECT_EQ(vb::msgbox_script::shown()[1].prompt,
+              "Restart Quenmoor to connect correctly.\r\nError  10061\r\nConnection refused");
     EXPECT_EQ(inet.NetPeers, 0);
+    EXPECT_EQ(inet.IsHost, 0);
     vb::msgbox_script::clearShown();
 
     // The port is taken.
@@ -177,6 +184,40 @@ TEST_F(HandshakeTest, ConnectionsThatCannotBeMadeSaySoAndLeaveALocalGame) {
     SetupInternet();
     waits::SetClockForTests(nullptr);
     EXPECT_TRUE(shownContaining("Error  10060\r\nConnection timed out"));
+    expectLocalGame();
+}
+
+// A host that takes the connection and drops it at once (its listener
+// closed, with or without its hello): the remote player is told the
+// connection was made and lost, never that the host is not listening.
+TEST_F(HandshakeTest, AConnectionTheHostDropsAtOnceIsToldAsLost) {
+    for (const bool hello : {false, true}) {
+        SCOPED_TRACE(hello ? "after its hello" : "before its hello");
+        QTcpServer host;
+        ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+        QObject::connect(&host, &QTcpServer::newConnection, &host, [&host, hello] {
+            QTcpSocket* s = host.nextPendingConnection();
+            host.close();
+            if (hello) {
+                s->write("IP Quenmoor Online^ 9. 6. 0^ 1\n");
+                s->flush();
+            }
+            const linger reset{1, 0};  // closed with a reset
+            ::setsockopt(static_cast<int>(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            s->abort();
+        });
+        queueWindow(false, host.serverPort());
+        SetupInternet();
+        EXPECT_FALSE(shownContaining("The HOST is not listening!"));
+        EXPECT_FALSE(shownContaining("10061"));
+        EXPECT_TRUE(shownContaining("Error  10054\r\nConnection reset by peer") ||
+                    shownContaining("Dealer has terminated game."))
+            << titles().join(" | ").toStdString();
+        EXPECT_FALSE(shownContaining("Network connection failed."));
+        EXPECT_EQ(inet.NetPeers, 0);
+        EXPECT_EQ(inet.IsHost, 0);
+        vb::msgbox_script::clearShown();
+    }
     expectLocalGame();
 }
 
@@ -257,7 +298,6 @@ TEST_F(HandshakeTest, AClientThatDoesNotAnswerIsLetGoAfterTwoMinutes) {
 // peer; the host keeps its other players.
 TEST_F(HandshakeTest, ABadLineEndsOnlyTheConnectionItCameOn) {
     const std::pair<QString, const char*> cases[] = {
-        {"XX\n", "an unknown code"},
         {"GS\x01\n", "a control character"},
         {"TR  9\n", "a first player out of range"},
         {"PC 99# 1\n", "a move out of range"},
@@ -282,6 +322,103 @@ TEST_F(HandshakeTest, ABadLineEndsOnlyTheConnectionItCameOn) {
         EXPECT_TRUE(ann.connected());
         EXPECT_EQ(inet.IsHost, 1);
         EXPECT_EQ(ann.lines.last(), "EG") << "the others hear the game has ended";
+        NetCleanUp();
+        vb::msgbox_script::clearShown();
+    }
+}
+
+// The game speaks in the chat as GRISK: a peer that takes that name, in any
+// letter case, is not seated (no player of ours can take it).
+TEST_F(HandshakeTest, APeerThatTakesTheGamesOwnNameIsNotSeated) {
+    ScriptedPeer eve;
+    scriptClient(eve, "gRisk");
+    hostWith(eve);
+    ASSERT_TRUE(eve.closedByThem());
+    ASSERT_FALSE(vb::msgbox_script::shown().empty());
+    EXPECT_EQ(vb::msgbox_script::shown()[0].prompt,
+              "A player joining this game sent something this game cannot take (the game's own name).\r\n"
+              "The connection to A player joining this game has been closed.");
+    expectLocalGame();
+}
+
+// What a session put on the table goes with it: a host that fell back to
+// an older peer's two-player house rules has its own table of three and its
+// own rules back for the local games, the slap that peer sent is gone, and
+// the status bar names the local opponent again.
+TEST_F(HandshakeTest, AfterASessionWithAnOlderPeerTheHostsOwnTableAndRulesAreBack) {
+    table(3);
+    eng.SideOption = 9;
+    eng.ForcedCards = 3;
+    eng.NoWildAce = true;
+    eng.DecksSeparate = true;
+    ScriptedPeer old;
+    old.answers = {{"IP", "IP Quenmoor Online^ 5. 1. 0"}, {"NM", "NM Oldtimer"}, {"GS", "GS"}, {"DK", "DK"}, {"TR", "TR"}};
+    old.onLine = [&](const QString& line) {
+        if (!line.startsWith("TR")) return;
+        old.sendLine("SY  1#<SMACK>");
+        old.sendLine("GO");
+    };
+    vb::msgbox_script::pushAnswer(vb::vbNo);  // "save this game?" when the peer has gone
+    hostWith(old);
+    ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 0; }));
+    EXPECT_TRUE(titles().contains("Playing older version."));
+    EXPECT_TRUE(old.lines.join(",").contains(",DK ")) << "the game was dealt in the peer's rules";
+    EXPECT_EQ(eng.NumPlayers, 3);
+    EXPECT_EQ(eng.NumCenters, 4);
+    EXPECT_EQ(eng.SideOption, 9);
+    EXPECT_EQ(eng.ForcedCards, 3);
+    EXPECT_TRUE(eng.NoWildAce);
+    EXPECT_TRUE(eng.DecksSeparate);
+    EXPECT_FALSE(frmGrisk().imgSlap.Visible());
+    EXPECT_EQ(frmGrisk().StatusBar1.Panels(5).Text, recs.OppName + ":");
+    EXPECT_NE(recs.OppName, "Oldtimer");
+    expectLocalGame();
+    EXPECT_EQ(eng.SideCount, 10);
+    EXPECT_EQ(eng.Player3.RecSideCount, 10) << "a table of three again";
+}
+
+// A remote player seated at a table of four is back at its own table of
+// two when the host ends the session.
+TEST_F(HandshakeTest, AfterASessionAtAHostsTableTheRemotePlayersOwnTableIsBack) {
+    ScriptedPeer hal;
+    const int port = hal.host([&] { hal.sendLine("IP Quenmoor Online^ 9. 6. 0^ 2"); });
+    hal.answers = {{"IP", "NM Hal^Quenmoor Online    "}, {"NM", "LO  4  2|Bob|Ottilie|Cid|"}, {"LO", "GS"}};
+    int playersSeen = 0;
+    whenTrue([] { return frmGrisk().cmdDeal.Visible() && inet.NetPeers == 3; }, [&] {
+        playersSeen = eng.NumPlayers;
+        hal.sendLine("GO");
+    });
+    queueWindow(false, port);
+    SetupInternet();
+    EXPECT_EQ(playersSeen, 4);
+    EXPECT_EQ(eng.NumPlayers, 2);
+    EXPECT_EQ(eng.NumCenters, 3);
+    expectLocalGame();
+}
+
+// A code this program does not know (a later program may add one) is
+// dropped and the connection goes on: before a client's hello, and right
+// behind each of its answers in one write, where the answer still counts.
+TEST_F(HandshakeTest, ALineOfAnUnknownCodeIsDroppedAndTheConnectionGoesOn) {
+    for (const QString unknown : {"ZZ 12#34", "gs", "G", "Ok"}) {
+        SCOPED_TRACE(unknown.toStdString());
+        table(3);
+        ScriptedPeer ann, bob;
+        for (ScriptedPeer* p : {&ann, &bob}) {
+            scriptDealingClient(*p, p == &ann ? "Ann" : "Bob");
+            for (auto& [code, answer] : p->answers) answer = unknown + "\n" + answer + "\n" + unknown;
+        }
+        const int port = hostWith(ann);
+        vb::msgbox_script::pushAnswer(vb::vbYes);
+        bob.join(port);
+        ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 2 && inet.NetSlots(2).Seat == 2; }));
+        grisk_test::RemoteTurnsStop stop;  // the deal is what counts here
+        Game_New();
+        EXPECT_EQ(eng.SideCount, 20) << "the host dealt";
+        EXPECT_TRUE(ann.connected());
+        EXPECT_TRUE(bob.connected());
+        EXPECT_EQ(inet.NetPeers, 2);
+        EXPECT_EQ(titles(), QStringList{"New opponent joining"}) << "no connection was ended";
         NetCleanUp();
         vb::msgbox_script::clearShown();
     }
@@ -319,15 +456,17 @@ TEST_F(HandshakeTest, OldPeersFallBackToTheTwoPlayerGame) {
     table(3);
     ScriptedPeer ann;
     ann.answers = {{"IP", "IP Quenmoor Online^ 7. 4. 0"}, {"NM", "NM Ann"}, {"GS", "GS"}};
+    std::pair<int, int> counts;  // the table's players and centre piles in the game
     ann.onLine = [&](const QString& line) {
-        if (line.startsWith("DK")) ann.hangUp();
+        if (!line.startsWith("DK")) return;
+        counts = {eng.NumPlayers, eng.NumCenters};
+        ann.hangUp();
     };
     hostWith(ann);
     EXPECT_EQ(ann.lines.mid(0, 3), (QStringList{"IP Quenmoor Online^ 9. 6. 0^ 1", "NM Ottilie^Quenmoor Online", "GS"}));
     EXPECT_TRUE(titles().contains("Playing older version."));
     EXPECT_FALSE(shownContaining("Only House Rules are in effect."));
-    EXPECT_EQ(eng.NumPlayers, 2);
-    EXPECT_EQ(eng.NumCenters, 3);
+    EXPECT_EQ(counts, std::make_pair(2, 3));
     NetCleanUp();
     vb::msgbox_script::clearShown();
 
@@ -337,13 +476,16 @@ TEST_F(HandshakeTest, OldPeersFallBackToTheTwoPlayerGame) {
     ScriptedPeer hal;
     const int port = hal.host([&] { hal.sendLine("IP 123456789012345"); });
     hal.answers = {{"IP", "NM Hal"}, {"NM", "GS"}, {"GS", "GO"}};
+    std::pair<int, int> rules;  // the pay-off option and the forced cards in the game
+    hal.onLine = [&](const QString& line) {
+        if (line == "GS") rules = {eng.SideOption, eng.ForcedCards};
+    };
     queueWindow(false, port);
     SetupInternet();
     EXPECT_EQ(hal.lines, (QStringList{kClientHello, "NM Ottilie", "GS"}));
     EXPECT_TRUE(shownContaining("Only House Rules are in effect."));
     EXPECT_TRUE(shownContaining("Switching to number cards!"));
-    EXPECT_EQ(eng.SideOption, 19);
-    EXPECT_EQ(eng.ForcedCards, 0);
+    EXPECT_EQ(rules, std::make_pair(19, 0));
     EXPECT_EQ(inet.NetPeers, 0);
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <algorithm>
 
 #include "engine/player_record.h"
 #include "engine/state.h"
@@ -15,6 +17,7 @@
 #include "records/user_files.h"
 #include "records/record_bytes.h"
 #include "score_file_bytes.h"
+#include "platform/damaged_files.h"
 #include "platform/msgbox.h"
 #include "platform/recordfile.h"
 #include "records/score_record.h"
@@ -238,5 +241,65 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Dee", 1, 0, -3, 5},
                        {"Eve", 1, 0, -3, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged score file: the player is told once which file it is, the file
+// is copied aside and left as it is; the window leaves the damaged records
+// out, and a game still counts without taking anything from them.
+TEST_F(InternetScoresTest, ADamagedScoreFileIsToldCopiedAsideAndNothingOfItIsTaken) {
+    const std::vector<net_test::ScoreRow> sound = {{"Ann", 3, 2, 10, 3}, {"Bob", 2, 1, 4, 3}, {"Cy", 1, 1, 6, 3}};
+    const QByteArray whole = scoreFile(sound);
+    struct Case {
+        QString what;
+        QByteArray bytes;
+        QStringList rows;  // the opponents the window shows
+    };
+    std::vector<Case> cases{{"random bytes", records_test::noise(3 * kScoreRecordLength, 21), {}}};
+    int at = 0;
+    for (int width : {30, 2, 2, 2}) {
+        at += width;
+        cases.push_back({QStringLiteral("the header cut at %1").arg(at), whole.left(at), {}});
+        cases.push_back({QStringLiteral("the last record cut at %1").arg(at),
+                         whole.left(2 * kScoreRecordLength + at), {"Bob"}});
+    }
+    const std::vector<std::pair<QString, net_test::ScoreRow>> bobs = {
+        {"a control character in the name", {"B\x02ob", 2, 1, 4, 3}},
+        {"negative games", {"Bob", -2, 0, 4, 3}},
+        {"negative wins", {"Bob", 2, -1, 4, 3}},
+        {"more wins than games", {"Bob", 2, 3, 4, 3}},
+    };
+    for (const auto& [what, bob] : bobs)
+        cases.push_back({what, scoreFile({sound[0], bob, sound[2]}), {"Cy"}});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        SetUp();
+        for (const QString& f : QDir(eng.UserFolder).entryList({"Ann_2.ran*"})) QFile::remove(eng.UserFolder + f);
+        ASSERT_TRUE(writeFile(eng.UserFolder + "Ann_2.ran", c.bytes));
+        QStringList rows;
+        for (const ScoreRecord& r : ReadScoreRows(eng.UserFolder + "Ann_2.ran", 2).rows) rows << name(r);
+        EXPECT_EQ(rows, c.rows);
+        ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+        EXPECT_TRUE(vb::msgbox_script::shown().front().prompt.contains("\"Ann_2.ran\" is damaged"));
+        EXPECT_EQ(readFile(eng.UserFolder + "Ann_2.ran.damaged"), c.bytes);
+        EXPECT_EQ(readFile(eng.UserFolder + "Ann_2.ran"), c.bytes) << "looking changes nothing";
+
+        // A game against Dee counts after the records there; the damaged
+        // ones stay as they were, and no number of theirs is taken.
+        gameOver(0, {{"Dee", 5}});
+        Scores_Net("");
+        const QByteArray now = readFile(eng.UserFolder + "Ann_2.ran");
+        const int count = static_cast<int>((c.bytes.size() + kScoreRecordLength - 1) / kScoreRecordLength);
+        if (c.bytes.size() > kScoreRecordLength) {
+            EXPECT_EQ(now.mid(kScoreRecordLength, c.bytes.size() - kScoreRecordLength), c.bytes.mid(kScoreRecordLength))
+                << "the other records keep their bytes";
+        }
+        const ScoreRecord dee = record(std::max(count, 1) + 1);
+        EXPECT_EQ(name(dee), "Dee");
+        EXPECT_EQ(dee.Value1, 1) << "a new opponent";
+        EXPECT_LE(record(1).Value2, record(1).Value1) << "the header is sound again";
+        EXPECT_EQ(vb::msgbox_script::shown().size(), 1u) << "told once a run";
+        EXPECT_FALSE(QFile::exists(eng.UserFolder + "Ann_2.ran.damaged.2"));
+    }
+}
 
 }  // namespace

@@ -217,8 +217,8 @@ TEST_F(NetPlayerSetupTest, ANameTypedForARemotePlayerGoesToTheirConnection) {
     EXPECT_EQ(inet.NetSlots(2).SlotName, "Bobby");
     EXPECT_EQ(eng.Player2.Name, "Bobby");
     EXPECT_EQ(eng.Player2.Avatar, "Mine.jpg");
-    EXPECT_EQ(inet.NetSlots(1).SlotName, "") << "an empty box empties the connection's name";
-    EXPECT_EQ(eng.Player3.Name, "Cy") << "and keeps their own name on the table";
+    EXPECT_EQ(inet.NetSlots(1).SlotName, "Cy") << "an empty box keeps the connection's name";
+    EXPECT_EQ(eng.Player3.Name, "Cy") << "and their name on the table";
     EXPECT_EQ(readFile(avt()), entry("Bobby", "Mine.jpg") + entry("Cy", "Varnok.jpg"));
     // Seen again later, the picture comes back.
     PlayerRecord again;

@@ -51,10 +51,8 @@ TEST_F(ProtocolTest, EachCodeIsReadWithItsFields) {
 
 TEST_F(ProtocolTest, LinesNoPeerOfOursSendsAreRefusedWithTheirReason) {
     const std::pair<const char*, const char*> cases[] = {
-        {"XX", "an unknown code"},
-        {"gs", "an unknown code"},
-        {"G", "an unknown code"},
         {"GS\x01", "a control character"},
+        {"ZZ\x01", "a control character"},
         {"NM Ann\tBob", "a control character"},
         {"TR2", "a code run together with its fields"},
         {"TR  9", "a first player out of range"},
@@ -78,6 +76,23 @@ TEST_F(ProtocolTest, LinesNoPeerOfOursSendsAreRefusedWithTheirReason) {
         QString fault;
         EXPECT_EQ(GetNetCode(line, &fault), kNetGarbage);
         EXPECT_EQ(fault, why);
+    }
+}
+
+// A code this program does not know (a later program may add one) is
+// dropped, and the line before it stays what the waits see.
+TEST_F(ProtocolTest, ALineOfAnUnknownCodeIsDroppedWithTheStateAsItWas) {
+    for (const char* line : {"XX", "ZZ 12#34", "gs", "G", "Ok"}) {
+        SCOPED_TRACE(line);
+        inet.NetState = nsOkay;
+        inet.MsgNumber = 3;
+        inet.NetText = "7";
+        QString fault;
+        EXPECT_EQ(GetNetCode(line, &fault), nsIdle);
+        EXPECT_TRUE(fault.isEmpty());
+        EXPECT_EQ(inet.NetState, nsOkay);
+        EXPECT_EQ(inet.MsgNumber, 3);
+        EXPECT_EQ(inet.NetText, "7");
     }
 }
 

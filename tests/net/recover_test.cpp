@@ -598,6 +598,7 @@ TEST_F(RecoverTest, APeerOfTheHouseRulesGetsNoGameWithAnotherPayoffSize) {
     eng.SideOption = 14;
     grisk_test::FakePeer peer;
     grisk_test::StartTwoPlayerGame(peer, 1, "51");
+    inet.NetRestorePending = 1;  // as the Internet menu's send sets it
     SendRecover();
     peer.codes(2);
     EXPECT_EQ(peer.lines, QStringList{"SY  1#GRISK: This is NOT a secure saved game."});
@@ -605,6 +606,7 @@ TEST_F(RecoverTest, APeerOfTheHouseRulesGetsNoGameWithAnotherPayoffSize) {
     EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Opponent not current!");
     EXPECT_EQ(eng.SideOption, 19);
     EXPECT_TRUE(f().cmdDeal.Visible());
+    EXPECT_EQ(inet.NetRestorePending, 0) << "no game waits on the table cleared";
 }
 
 }  // namespace

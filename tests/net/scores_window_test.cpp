@@ -12,6 +12,7 @@
 #include "net/frm_scores_net.h"
 #include "net/internet_scores.h"
 #include "platform/msgbox.h"
+#include "platform/recordfile.h"
 #include "records/state.h"
 #include "records/user_files.h"
 #include "records/record_bytes.h"
@@ -271,6 +272,34 @@ TEST_F(ScoresWindowTest, AGroupThatCannotBeRewrittenKeepsTheFile) {
     vb::UserClicks(w.Command4);
     EXPECT_EQ(readFile(path("Bob_3.ran")), before);
     EXPECT_EQ(boxes().last(), "DELETE OPPONENT: The score file could not be changed.");
+}
+
+// Deleting an opponent writes the file whole beside it: a folder in the way,
+// a write that fails half-way through the new file or a rename the folder
+// refuses leaves the file byte for byte, and the player is told.
+TEST_F(ScoresWindowTest, AnOpponentThatCannotBeDeletedKeepsTheFileByteForByte) {
+    enum Failure { FolderInTheWay, FailsHalfWay, RenameRefused };
+    const QByteArray file =
+        scoreFile({{"Bob", 3, 2, 5, 4}, {"Cy", 1, 1, 4, 4}, {"Abe", 1, 0, -2, 4}, {"Dee", 1, 1, 3, 4}});
+    for (Failure failure : {FolderInTheWay, FailsHalfWay, RenameRefused}) {
+        SCOPED_TRACE(failure);
+        put("Bob_2.ran", file);
+        FrmScoresNet& w = open();
+        vb::UserClicksCell(w.GridNET, 2, 0);  // Cy
+        if (failure == FolderInTheWay) {
+            ASSERT_TRUE(QDir().mkpath(path("tempScore.ran/in")));
+        }
+        if (failure == FailsHalfWay) vb::RecordFile::FailWriteForTests(3);
+        if (failure == RenameRefused) FailNextReplaceFileForTests();
+        vb::msgbox_script::pushAnswer(vb::vbYes);
+        vb::UserClicks(w.Command4);
+        EXPECT_EQ(readFile(path("Bob_2.ran")), file);
+        EXPECT_EQ(boxes().last(), "DELETE OPPONENT: The score file could not be changed.");
+        EXPECT_EQ(QFile::exists(path("tempScore.ran")), failure == FolderInTheWay);
+        EXPECT_EQ(column(w.GridNET, 0).mid(0, 4), QStringList({"Abe", "Cy", "Dee", ""}));
+        w.Unload();
+        ASSERT_TRUE(QDir(path("tempScore.ran")).removeRecursively());
+    }
 }
 
 // The rewritten file cannot take the score file's name: every score stays,

@@ -73,6 +73,37 @@ TEST_F(SetupNewGameTest, ThePlayerSetUpStartsTheNextGameUnlessCancelled) {
     EXPECT_TRUE(inet.NetSetupCancelled) << "every way out of the window sets it";
 }
 
+// A name the host's player types for a remote player goes out with the
+// next game's seats; an empty box gives the seat back its player's own name
+// (never a blank seat, in the seat list or in the score file's names).
+TEST_F(SetupNewGameTest, ARemotePlayersSeatGoesByTheNameTypedOrByTheirOwn) {
+    table(3);
+    ScriptedPeer ann, bob;
+    scriptClient(ann, "Ann");
+    scriptClient(bob, "Bob");
+    const int port = hostWith(ann);
+    vb::msgbox_script::pushAnswer(vb::vbYes);  // Bob may join
+    bob.join(port);
+    ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 2 && inet.NetSlots(2).Seat == 2; }));
+    for (const QString typed : {"Bobby", "", "  "}) {
+        SCOPED_TRACE(typed.toStdString());
+        const qsizetype before = ann.lines.size();
+        vb::forms::queueModalAction("frmMultiNET", [typed](vb::Form& f) {
+            auto& w = static_cast<FrmMultiNet&>(f);
+            vb::UserClicks(w.CmdSetup(1));  // the second opponent: Bob
+            vb::UserTypes(w.TxtOpponent(1), typed);
+            vb::UserClicks(w.CmdApply);
+            vb::UserClicks(w.cmdDone);
+        });
+        SetupOpponents(false);
+        ASSERT_TRUE(ann.got(static_cast<int>(before) + 1));
+        const QString seats = typed.trimmed().isEmpty() ? "Bob" : typed;
+        EXPECT_EQ(ann.lines.last(), "LO  3  1|Ann|" + seats + "|");
+        EXPECT_EQ(bob.lines.last(), "LO  3  2|Ann|" + seats + "|");
+        EXPECT_EQ(eng.Player3.Name, seats);
+    }
+}
+
 TEST_F(SetupNewGameTest, ARemotePlayerWhoJoinsAgainKeepsThePictureGivenToThem) {
     eng.UserFolder = tempFolder() + "/User/";
     ASSERT_TRUE(QDir().mkpath(eng.UserFolder + "Avatars"));

@@ -179,7 +179,9 @@ TEST_F(ComputerTurnTest, FullHoldPilesNeverTakeAThirtyFirstCard) {
         Computer();
         EXPECT_EQ(holdCards(2), c.expectedCards);
         for (int p = 1; p <= 4; ++p) EXPECT_LE(eng.Player2.HoldTable(p, 1), 30) << "pile " << p;
-        if (c.grown != 0) EXPECT_EQ(eng.Player2.HoldTable(c.grown, 1), c.counts[static_cast<std::size_t>(c.grown - 1)] + 1);
+        if (c.grown != 0) {
+            EXPECT_EQ(eng.Player2.HoldTable(c.grown, 1), c.counts[static_cast<std::size_t>(c.grown - 1)] + 1);
+        }
         int hand = 0;
         for (int s = 2; s <= 6; ++s) hand += eng.Player2.Slots(1, s) != 0 ? 1 : 0;
         EXPECT_EQ(hand, c.grown != 0 ? 4 : 5) << "the card stays in hand when no pile has room";

@@ -117,6 +117,7 @@ TEST_F(ComboBoxTest, AModalWindowWithoutAScreenRunsTheActionsQueuedForIt) {
     f.Show(true);
     EXPECT_TRUE(f.isLoaded());
     EXPECT_EQ(vb::forms::pendingModalActions(), 1);
+    vb::forms::clearModalActions();
 }
 
 // The widget on the screen.

@@ -2,6 +2,13 @@
 // button, and a record of what was shown.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
 #include "platform/msgbox.h"
 #include "support/test_support.h"
 
@@ -19,6 +26,48 @@ TEST_F(MsgBoxTest, UnscriptedBoxesTakeTheirDefaultButton) {
                    Case{vb::vbYesNoCancel + vb::vbDefaultButton3, vb::vbCancel},
                    Case{vb::vbOKCancel + vb::vbDefaultButton3, vb::vbOK}})
         EXPECT_EQ(vb::MsgBox("?", c.style), c.answer) << c.style;
+}
+
+// A box on the screen that goes without the player's answer (destroyed
+// with the window under it, or rejected as the program closes its modal
+// windows when it is told to end) says no: Cancel
+// where it has it, else No, whatever its default button; a notice says OK.
+TEST_F(MsgBoxTest, ABoxThatGoesWithoutAnAnswerSaysNo) {
+    struct Case {
+        int style;
+        int answer;
+    };
+    const Case cases[] = {{vb::vbOKOnly, vb::vbOK},
+                          {vb::vbYesNo, vb::vbNo},
+                          {vb::vbYesNo + vb::vbQuestion, vb::vbNo},
+                          {vb::vbYesNoCancel, vb::vbCancel},
+                          {vb::vbOKCancel, vb::vbCancel},
+                          {vb::vbRetryCancel, vb::vbCancel},
+                          {vb::vbAbortRetryIgnore, vb::vbAbort}};
+    struct Way {
+        const char* name;
+        std::function<void(QWidget*)> go;
+    };
+    const Way ways[] = {{"its window destroyed", [](QWidget* box) { delete box; }},
+                        {"rejected", [](QWidget* box) { static_cast<QDialog*>(box)->reject(); }}};
+    vb::msgbox_script::disable();
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + " " + std::to_string(c.style));
+            QObject scope;
+            std::function<void()> look;
+            look = [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (box)
+                    way.go(box);
+                else
+                    QTimer::singleShot(1, &scope, look);
+            };
+            QTimer::singleShot(0, &scope, look);
+            EXPECT_EQ(vb::MsgBox("Open it in your web browser?", c.style), c.answer);
+        }
+    }
+    vb::msgbox_script::enable();
 }
 
 TEST_F(MsgBoxTest, ScriptedAnswersAndTheRecord) {

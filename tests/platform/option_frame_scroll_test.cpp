@@ -208,7 +208,9 @@ TEST_F(ControlKindsScreenTest, TheWidgetsShowTheModelAndReportThePlayer) {
     // A frame hidden hides the buttons it holds.
     f.fraInner.setVisible(false);
     for (QRadioButton* r : radios)
-        if (r != outer0 && r != outer1) EXPECT_TRUE(r->isHidden());
+        if (r != outer0 && r != outer1) {
+            EXPECT_TRUE(r->isHidden());
+        }
 
     // The scroll bar: the program's value shows, the player's move reports.
     auto* bar = f.window()->findChild<QScrollBar*>();

@@ -164,7 +164,9 @@ TEST_F(SoundTest, ValidWavIsPlayedOnlyWithADevice) {
     EXPECT_EQ(played, sound::AudioAvailable());
     EXPECT_EQ(sound::LastRequested(), wav);
     // Without a device nothing may wait: no event runs inside the call.
-    if (!sound::AudioAvailable()) EXPECT_FALSE(ran);
+    if (!sound::AudioAvailable()) {
+        EXPECT_FALSE(ran);
+    }
 }
 
 TEST_F(SoundTest, AFileThatVanishesDoesNotSpoilTheNextSound) {

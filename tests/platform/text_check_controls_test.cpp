@@ -147,10 +147,15 @@ TEST_F(TextCheckWidgetTest, TheWidgetsShowTheControlsAndReportThePlayer) {
     EXPECT_EQ(edit->cursorPosition(), 3);
     for (QChar c : QString("me")) key(edit, c.toUpper().unicode(), QString(c));
     EXPECT_EQ(f.Text1.Text(), "2P_me");
+    // Typing stops at the most characters the box takes.
+    f.Text1.setMaxLength(6);
+    for (QChar c : QString("xyz")) key(edit, c.toUpper().unicode(), QString(c));
+    EXPECT_EQ(f.Text1.Text(), "2P_mex");
+    EXPECT_EQ(edit->text(), "2P_mex");
     f.Text1.setLocked(true);
     EXPECT_TRUE(edit->isReadOnly());
     key(edit, Qt::Key_X, "x");
-    EXPECT_EQ(f.Text1.Text(), "2P_me");
+    EXPECT_EQ(f.Text1.Text(), "2P_mex");
     f.Text1.setEnabled(false);
     EXPECT_FALSE(edit->isEnabled());
 
@@ -160,8 +165,8 @@ TEST_F(TextCheckWidgetTest, TheWidgetsShowTheControlsAndReportThePlayer) {
     f.Check1.setValue(0);
     EXPECT_FALSE(box->isChecked()) << "the program's tick shows";
     EXPECT_EQ(f.events, (QStringList{"down Text1  0", "up Text1  0", "click Text1  0", "change Text1 2P_m 0",
-                                     "change Text1 2P_me 0", "down Check1  0", "click Check1  1",
-                                     "up Check1  1"}));
+                                     "change Text1 2P_me 0", "change Text1 2P_mex 0", "down Check1  0",
+                                     "click Check1  1", "up Check1  1"}));
     f.Unload();
 }
 

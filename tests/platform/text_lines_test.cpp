@@ -69,9 +69,10 @@ TEST_F(TextLinesTest, TheLinesOfTextShowWithinTheirRectangleWhateverTheLabelsFon
             const int lowest = lowestTextRow(form, label);
             ASSERT_GE(lowest, 0) << "the text shows";
             EXPECT_LT(lowest, rect.bottom()) << "the last line shows within the rectangle";
-            if (lines > 1)
+            if (lines > 1) {
                 EXPECT_GE(lowest, vb::TextLinesRectPx(label, lines - 1).bottom())
                     << "the last line shows below the rectangle of one line fewer";
+            }
         }
     }
     form.Unload();

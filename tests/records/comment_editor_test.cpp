@@ -133,7 +133,9 @@ TEST_F(CommentEditorTest, ASaveIsRefusedForLongLinesAnEmptyFirstLineAndBadNames)
         EXPECT_EQ(w.Changed, !*c.saved) << "a refused save leaves the edits unsaved";
         ListCommentFiles();
         EXPECT_EQ(recs.NumCommentFiles, *c.saved ? 1 : 0);
-        if (*c.saved) EXPECT_EQ(recs.CommentFiles(1), c.saved);
+        if (*c.saved) {
+            EXPECT_EQ(recs.CommentFiles(1), c.saved);
+        }
     }
 }
 
@@ -196,9 +198,13 @@ TEST_F(CommentEditorTest, ReturnAsksOnceAfterAnEditAndExitNeverAsks) {
             w.windowClosed();
         const QStringList shown = prompts();
         EXPECT_EQ(shown.size(), c.boxes);
-        if (c.boxes > 0) EXPECT_EQ(shown[0], "Do you want to save your changes?");
+        if (c.boxes > 0) {
+            EXPECT_EQ(shown[0], "Do you want to save your changes?");
+        }
         EXPECT_EQ(w.isLoaded(), c.open);
-        if (c.open) EXPECT_EQ(w.Text1(1).Text(), "kept");
+        if (c.open) {
+            EXPECT_EQ(w.Text1(1).Text(), "kept");
+        }
         EXPECT_EQ(QFile::exists(path("Mine")), c.saved);
     }
 }

@@ -4,8 +4,10 @@
 #include <QFile>
 
 #include "engine/frm_grisk.h"
+#include "platform/msgbox.h"
 #include "profile_fixture.h"
 #include "shell/state.h"
+#include "table/pile_info.h"
 #include "table/state.h"
 
 using namespace grisk;
@@ -63,16 +65,22 @@ TEST_F(GetPlayersTest, ALastPlayerWithoutARecordUsesTheSharedOne) {
     EXPECT_EQ(recs.CurrentProfile, 1);
 }
 
-TEST_F(GetPlayersTest, ATornLastRecordIsNotAPlayer) {
+// A torn last record is a damaged one: no player, but its place is kept so
+// that no new profile is written over its bytes, and the player is told.
+TEST_F(GetPlayersTest, ATornLastRecordIsDamagedNotAPlayer) {
     writePrefs({profile("Ann"), profile("Bob")});
     QByteArray bytes = readFile(prefsPath());
     bytes += profile("Ann").encode().left(300);
     ASSERT_TRUE(writeFile(prefsPath(), bytes));
 
     ASSERT_TRUE(Get_Players());
-    EXPECT_EQ(recs.NumPlayerNames, 1);
+    EXPECT_EQ(recs.NumPlayerNames, 2);
+    EXPECT_EQ(recs.PlayerNames(2), "") << "the torn record's place";
     EXPECT_FALSE(recs.HasProfile);
     EXPECT_EQ(recs.CurrentProfile, 1);
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+    EXPECT_TRUE(vb::msgbox_script::shown().front().prompt.contains("\"Prefs.sav\" is damaged"));
+    EXPECT_EQ(readFile(prefsPath()), bytes);
 }
 
 TEST_F(GetPlayersTest, AMissingProfileFileIsReportedAndChangesNothing) {
@@ -246,13 +254,29 @@ TEST_F(GetPlayersTest, UnsetPlainColourDependsOnTheScreen) {
     EXPECT_EQ(frmGrisk().Picture1(0).BackColor(), 0xC0FFFF);
 }
 
+// The pile-information window keeps its stored place while some part of it
+// lies on the screen; a place that leaves none of it there, or the unset
+// place, puts it back at its default.
 TEST_F(GetPlayersTest, PileWindowPlaceOffTheScreenOrUnsetIsMovedHome) {
+    writePrefs({profile("Ann"), profile("Ann")});
+    ASSERT_TRUE(Get_Players());
+    const int width = static_cast<int>(frmHold().Width());
+    const int height = static_cast<int>(frmHold().Height());
+    ASSERT_GT(width, 15);
+    ASSERT_GT(height, 15);
     const struct {
         int left, top;
         bool kept;
     } cases[] = {
         {1500, 2500, true}, {100, 100, false}, {100, 200, true},
         {19200, 2500, false}, {1500, 14400, false}, {-50, 0, true},
+        {-width + 15, 2000, true},       // one pixel still on the left edge
+        {-width, 2000, false},           // just off to the left
+        {-20000, 2000, false},           // far off to the left
+        {1500, -height + 15, true},      // one pixel still under the top edge
+        {1500, -height, false},          // just off above
+        {-20000, -20000, false},
+        {19200 - 15, 14400 - 15, true},  // one pixel in the bottom right corner
     };
     for (const auto& c : cases) {
         PlayerProfileRecord p = profile("Ann");

@@ -6,7 +6,10 @@
 // questions before an edited panel is left.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <functional>
 
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
@@ -14,6 +17,7 @@
 #include "platform/common_dialog.h"
 #include "platform/sound.h"
 #include "records/personality_record.h"
+#include "records/remarks.h"
 #include "records/state.h"
 #include "records/text_line_record.h"
 #include "records/user_files.h"
@@ -128,6 +132,70 @@ TEST_F(OpponentSetupTest, ASeatsCommentChoiceShowsAndAGoneFileFallsBack) {
     }
 }
 
+// Between turns the first opponent speaks: its poor-play remark after the
+// player signs in, whatever the seats that are not at the table, or another
+// seat, chose.
+class FirstOpponentRemarkTest : public OpponentSetupTest {
+protected:
+    // What the first opponent says on a poor play (nothing when silent).
+    static QString poorPlayRemark() {
+        frmGrisk().Label9(1).setCaption("before");
+        eng.MoveCard(1) = 5;
+        Dumbness();
+        return frmGrisk().Label9(1).Caption();
+    }
+    static QString varnokLine(int n) {
+        PersonalityRecord pms;
+        EXPECT_TRUE(ReadPersonalityFile("Varnok", pms));
+        return StoredText(pms.Comments(n));
+    }
+};
+
+TEST_F(FirstOpponentRemarkTest, TheSeatsAtTheTableSetTheRemarkFlag) {
+    const char* kOn = "Default Personality";
+    const char* kOff = "No Comments";
+    const struct {
+        const char* what;
+        int players;
+        const char* seat2;
+        const char* seat3;
+        const char* seat4;
+        bool silent;
+    } cases[] = {
+        {"an unused fourth seat without comments", 2, kOn, kOn, kOff, false},
+        {"unused seats without comments", 2, kOn, kOff, kOff, false},
+        {"three players, the second opponent without comments", 3, kOn, kOff, kOff, false},
+        {"the first opponent without comments", 2, kOff, kOn, kOn, true},
+        {"four players, only the first without comments", 4, kOff, kOn, kOn, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        SetUp();
+        signIn(seat("Varnok", 0, "Varnok.jpg", 0, c.seat2), seat("Voze", 0, "Voze.jpg", 0, c.seat3),
+               seat("Grisk", 0, "Grisk.jpg", 0, c.seat4), c.players, c.players == 2 ? 3 : 4);
+        EXPECT_EQ(eng.NoComments, c.silent);
+        EXPECT_EQ(poorPlayRemark(), c.silent ? "before" : varnokLine(33));
+    }
+}
+
+// Saving another seat's panel with no comments leaves the first opponent
+// speaking; the seat itself is silent on its own turns.
+TEST_F(FirstOpponentRemarkTest, AnotherSeatSavedWithoutCommentsLeavesTheFirstOpponentSpeaking) {
+    signIn(seat("Varnok"), seat("Voze"), seat("Grisk"), 3);
+    setUp([&](FrmMulti& w) {
+        ASSERT_EQ(w.Frame1.Caption(), "Setup for Opponent 2");
+        pick(w.CboComment, "No Comments");
+        vb::UserClicks(w.CmdApply);
+        vb::UserClicks(w.CmdCancel);
+    });
+    EXPECT_EQ(storedSeat(2).Comments, "No Comments");
+    EXPECT_EQ(eng.Player3.CommentFile, "No Comments");
+    EXPECT_FALSE(eng.NoComments);
+    EXPECT_EQ(eng.Comments(33), varnokLine(33));
+    EXPECT_EQ(poorPlayRemark(), varnokLine(33));
+}
+
 TEST_F(OpponentSetupTest, TheCentrePilesFollowThePlayerCount) {
     const struct {
         int players, centres;  // in force
@@ -222,8 +290,9 @@ TEST_F(OpponentSetupTest, APersonalitysSoundCopiesGoWhenNoSeatPlaysIt) {
             vb::UserClicks(w.CmdApply);
             vb::UserClicks(w.CmdCancel);
         });
-        if (*c.gone)
+        if (*c.gone) {
             for (const QString& copy : PersonalitySoundCopies(c.gone)) EXPECT_FALSE(userSound(copy)) << copy.toStdString();
+        }
         for (const QString& copy : PersonalitySoundCopies(c.kept)) EXPECT_TRUE(userSound(copy)) << copy.toStdString();
     }
 }
@@ -341,6 +410,59 @@ TEST_F(OpponentSetupTest, TheMissingSoundsNoticeShowsOncePerOpeningAndNeverForGr
     ASSERT_TRUE(QFile::copy(QStringLiteral(GRISK_BINARY_DIR "/Data/PMS/Varnok.pmp"),
                             PersonalityFolder() + "Varnok.pmp"));
     EXPECT_EQ(saveAs({"Varnok"}), 0) << "the sound pack is there";
+}
+
+// Only a picture really imported changes the panel: an import cancelled or
+// refused leaves the panel's picture and its unsaved mark as they were,
+// however many pictures were imported before.
+TEST_F(OpponentSetupTest, OnlyARealImportChangesThePanelsPicture) {
+    ASSERT_TRUE(QDir().mkpath(tempFolder() + "/Elsewhere"));
+    const auto picture = [&](const QString& name, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        const QString path = tempFolder() + "/Elsewhere/" + name;
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    };
+    signIn(seat("Varnok"), seat("Voze"), seat("Grisk"), 3);
+    setUp([&](FrmMulti& w) {
+        // Opponent 2's panel takes an imported picture, to be saved.
+        vb::dialog_script::pushFile(picture("Me.bmp", QSize(60, 60)));
+        vb::UserClicks(w.Command1);
+        EXPECT_EQ(w.AvatarChoice, "Me.bmp");
+        EXPECT_EQ(w.imgOppAvatar.Tag(), "Me.bmp");
+        EXPECT_TRUE(w.CmdApply.Enabled());
+        vb::UserClicks(w.CmdApply);
+
+        vb::UserClicks(w.CmdSetup(0));
+        ASSERT_EQ(w.AvatarChoice, "Varnok.jpg");
+        const struct {
+            const char* what;
+            std::function<void()> dialog;
+            const char* box;
+        } cases[] = {
+            {"cancelled", [] { vb::dialog_script::pushCancel(); }, nullptr},
+            {"too large", [&] { vb::dialog_script::pushFile(picture("Big.bmp", QSize(400, 100))); },
+             "Image Rejected"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            boxes();
+            c.dialog();
+            vb::UserClicks(w.Command1);
+            EXPECT_EQ(boxes().size(), c.box ? 1 : 0);
+            EXPECT_EQ(w.AvatarChoice, "Varnok.jpg");
+            EXPECT_EQ(w.imgOppAvatar.Tag(), "Varnok.jpg");
+            EXPECT_FALSE(w.ChangedSetting);
+            EXPECT_FALSE(w.CmdApply.Enabled());
+        }
+        // Leaving asks nothing: nothing is waiting to be saved.
+        vb::UserClicks(w.cmdDone);
+    });
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(storedSeat(1).Avatar, "Varnok.jpg");
+    EXPECT_EQ(storedSeat(2).Avatar, "Me.bmp");
+    EXPECT_FALSE(QFile::exists(eng.UserFolder + "Avatars/Big.bmp"));
 }
 
 TEST_F(OpponentSetupTest, ThePlayerPanelSavesThePlayersOwnAvatarOrNone) {

@@ -26,8 +26,8 @@ TEST_F(PileWindowPlaceTest, APlaceBeyondTheFieldsIsClampedNotWrapped) {
     } cases[] = {
         {1500, 2400, 1500, 2400, 1500, 2400},
         {-32768, 32766, -32768, 32766, 720, 3375},   // the edges fit; below the screen goes home
-        {-40000, 0, -32768, 0, -32768, 0},           // wrapping would give +25536
-        {0, -70000, 0, -32768, 0, -32768},
+        {-40000, 0, -32768, 0, 720, 3375},           // wrapping would give +25536; wholly off: home
+        {0, -70000, 0, -32768, 720, 3375},
         {40000, 900, 32767, 900, 720, 3375},         // wrapping would give -25536, on the screen
         {2000.6, 3000.4, 2001, 3000, 2001, 3000},    // whole twips
     };

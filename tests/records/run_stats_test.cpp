@@ -2,9 +2,14 @@
 // compared with the best, and a new best entered into the high-score table.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "engine/frm_grisk.h"
+#include "engine/paths.h"
 #include "engine/state.h"
 #include "net/state.h"
+#include "platform/msgbox.h"
 #include "platform/recordfile.h"
 #include "records/score_record.h"
 #include "records/state.h"
@@ -29,16 +34,20 @@ protected:
         vb::RecordFile high;
         ASSERT_TRUE(high.open(eng.DataFolder + "highscore.ran", grisk::kHighScoreRecordLength,
                               vb::RecordFile::Mode::OpenOrCreate));
-        for (int n = 1; n <= 20; ++n) high.write(n, grisk::HighScoreRecord{}.encode());
+        for (int n = 1; n <= 20; ++n) ASSERT_TRUE(high.write(n, grisk::HighScoreRecord{}.encode()));
         vb::RecordFile scores;
         ASSERT_TRUE(scores.open(eng.DataFolder + "scores.ran", grisk::kScoreRecordLength,
                                 vb::RecordFile::Mode::OpenOrCreate));
-        for (int n = 1; n <= 18; ++n) scores.write(n, grisk::ScoreRecord{}.encode());
+        for (int n = 1; n <= 18; ++n) ASSERT_TRUE(scores.write(n, grisk::ScoreRecord{}.encode()));
     }
     QString panel(int n) { return grisk::frmGrisk().StatusBar1.Panels(n).Text; }
     void setRow(int row, std::initializer_list<int> six) {
         int c = 0;
         for (int v : six) recs.BestRun(row, c++) = v;
+    }
+    static QByteArray readAll(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     grisk::HighScoreRecord high(int n) {
         vb::RecordFile f;
@@ -55,7 +64,7 @@ protected:
         r.PlayerName = name;
         r.Side = side;
         r.Total = total;
-        f.write(n, r.encode());
+        ASSERT_TRUE(f.write(n, r.encode()));
     }
 };
 
@@ -152,6 +161,72 @@ TEST_F(RunStatsTest, AFullTableLosesItsTenthEntryAndAnEqualTotalGoesAboveTheOlde
     setRow(2, {0, 5, 0, 0, 0, 0});
     grisk::StatsCk(2, 0);
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(high(n).PlayerName.trimmed(), "Q") << n;
+}
+
+// A record is a better run: one that only equals the best ever announces
+// nothing and enters no second entry, game after game.
+TEST_F(RunStatsTest, ARunThatOnlyEqualsTheBestIsNoRecord) {
+    eng.Pturn = 0;
+    setRow(0, {2, 3, 1, 2, 3, 1});
+    setRow(2, {2, 3, 1, 2, 3, 1});
+    putHigh(1, "Ann", 2, 6);
+    putHigh(11, "Ann", 2, 6);
+    for (int game = 1; game <= 2; ++game) {
+        setRow(2, {2, 3, 1, 2, 3, 1});
+        grisk::StatsCk(2, 0);
+        EXPECT_FALSE(grisk::frmGrisk().LabelPeek.Visible()) << game;
+        EXPECT_EQ(high(2).PlayerName.trimmed(), "") << "no second entry of the run table, game " << game;
+        EXPECT_EQ(high(12).PlayerName.trimmed(), "") << "no second entry of the side table, game " << game;
+    }
+    // As many side cards and more in all is a better side run.
+    setRow(2, {2, 3, 2, 2, 3, 2});
+    grisk::StatsCk(2, 0);
+    EXPECT_TRUE(grisk::frmGrisk().LabelPeek.Visible());
+    EXPECT_EQ(high(11).Total, 7);
+}
+
+// A new best that cannot be written leaves both files byte for byte and is
+// told once: the table is a folder, a write fails half-way through the new
+// table, or the new table cannot take the file's name.
+TEST_F(RunStatsTest, ABestThatCannotBeKeptChangesNeitherFileAndIsTold) {
+    enum Failure { FolderInTheWay, FailsHalfWay, RenameRefused };
+    for (Failure failure : {FolderInTheWay, FailsHalfWay, RenameRefused}) {
+        SCOPED_TRACE(failure);
+        SetUp();
+        putHigh(1, "Grisk", 0, 7);
+        putHigh(2, "Bob", 0, 6);
+        const QString highPath = eng.DataFolder + "highscore.ran";
+        const QByteArray scores = readAll(eng.DataFolder + "scores.ran");
+        const QByteArray table = readAll(highPath);
+        if (failure == FolderInTheWay) {
+            ASSERT_TRUE(QFile::remove(highPath));
+            ASSERT_TRUE(QDir().mkpath(highPath));
+        }
+        const auto failNext = [failure] {
+            // The best of scores.ran is written first (write 1), then the
+            // new table beside the old one.
+            if (failure == FailsHalfWay) vb::RecordFile::FailWriteForTests(4);
+            if (failure == RenameRefused) grisk::FailNextReplaceFileForTests();
+        };
+        eng.Pturn = 0;
+        setRow(5, {0, 0, 0, 0, 0, 0});
+        setRow(4, {1, 6, 1, 0, 0, 0});
+        vb::msgbox_script::clearShown();
+        failNext();
+        grisk::StatsCk(4, 5);
+        setRow(4, {1, 6, 2, 0, 0, 0});
+        failNext();
+        grisk::StatsCk(4, 5);  // a second best of the run is not told again
+        EXPECT_EQ(readAll(eng.DataFolder + "scores.ran"), scores) << "scores.ran byte for byte";
+        if (failure != FolderInTheWay) {
+            EXPECT_EQ(readAll(highPath), table) << "highscore.ran byte for byte";
+        }
+        ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+        EXPECT_TRUE(vb::msgbox_script::shown().front().prompt.contains("\"highscore.ran\" could not be written"));
+        EXPECT_FALSE(QFile::exists(highPath + ".new"));
+        QDir(highPath).removeRecursively();
+        grisk::recs.NotWrittenReported.clear();
+    }
 }
 
 TEST_F(RunStatsTest, AnInternetGameEntersNoHighScore) {

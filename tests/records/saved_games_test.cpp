@@ -7,6 +7,8 @@
 
 #include "engine/open_files.h"
 #include "engine/state.h"
+#include "platform/msgbox.h"
+#include "platform/recordfile.h"
 #include "records/saved_games.h"
 #include "records/state.h"
 #include "support/test_support.h"
@@ -53,6 +55,24 @@ TEST_F(SavedGamesTest, AutoSaveWritesTheSlotsOfTheTurn) {
         }
         BackupFile().close();
     }
+}
+
+// An auto-save that cannot be written is told, once a run: Previous Turn
+// and Restart would otherwise bring back an older position without a word.
+TEST_F(SavedGamesTest, AFailedAutoSaveIsToldOnce) {
+    ASSERT_TRUE(BackupFile().open(tempPath("backup.sav"), kSavedGameRecordLength, vb::RecordFile::Mode::OpenOrCreate));
+    recs.TurnCount = 3;
+    AutoSaveGame();
+    EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "a written auto-save says nothing";
+    for (int turn = 4; turn <= 5; ++turn) {
+        recs.TurnCount = turn;
+        vb::RecordFile::FailWriteForTests(1);
+        AutoSaveGame();
+    }
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+    const QString told = vb::msgbox_script::shown().front().prompt;
+    EXPECT_TRUE(told.contains("could not be auto-saved")) << told.toStdString();
+    EXPECT_TRUE(told.contains("\"backup.sav\" could not be written")) << told.toStdString();
 }
 
 // Each seat at the table is saved in its own places, from its own record;

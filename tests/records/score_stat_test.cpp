@@ -4,7 +4,12 @@
 // high-score tables.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
+#include "engine/paths.h"
 #include "platform/msgbox.h"
+#include "platform/recordfile.h"
 #include "platform/vb.h"
 #include "profile_fixture.h"
 #include "records/frm_score_stat.h"
@@ -167,7 +172,9 @@ TEST_F(ScoreStatTest, DeletePlayerMovesTheLaterPlayersUpAndKeepsTheOwnRecord) {
         // The blank place holds nothing of the player who lay there.
         const QByteArray all = records_test::readFile(prefsPath());
         const int lastNo = static_cast<int>(all.size() / kPlayerProfileRecordLength);
-        if (c.stored.last().isEmpty()) EXPECT_EQ(prefsRecordBytes(lastNo), PlayerProfileRecord{}.encode()) << c.remove;
+        if (c.stored.last().isEmpty()) {
+            EXPECT_EQ(prefsRecordBytes(lastNo), PlayerProfileRecord{}.encode()) << c.remove;
+        }
         w.Unload();
     }
     EXPECT_EQ(storedProfile(5).GamesPlayed(0), 0) << "Cy's own scores were cleared";
@@ -263,6 +270,8 @@ TEST_F(ScoreStatTest, ClearingTheHighStatisticsEmptiesBothTables) {
     vb::UserClicks(w.cmdClear);
     EXPECT_EQ(vb::msgbox_script::shown().back().prompt, "Clear all the high statistics in this table?");
     EXPECT_EQ(vb::msgbox_script::shown().back().title, "Delete Statistics");
+    // The table is written whole: the file that now has the name is read.
+    ASSERT_TRUE(high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength));
     QByteArray bytes;
     for (int n = 1; n <= 20; ++n) {
         high.read(n, bytes);
@@ -281,8 +290,53 @@ TEST_F(ScoreStatTest, ClearingTheHighStatisticsEmptiesBothTables) {
     for (int c = 0; c <= 5; ++c) recs.BestRun(5, c) = 0;
     for (int c = 0; c <= 5; ++c) recs.BestRun(4, c) = c < 3 ? 1 : 0;
     StatsCk(4, 5);
+    ASSERT_TRUE(high.open(eng.DataFolder + "highscore.ran", kHighScoreRecordLength));
     high.read(1, bytes);
     EXPECT_EQ(vb::Trim(HighScoreRecord::decode(bytes).PlayerName), "Grisk");
+}
+
+// A maintenance change that cannot be written leaves "Prefs.sav" byte for
+// byte, shows no success and tells the player once: a folder where the new
+// file is to be written, a write that fails half-way through it, a rename
+// the folder refuses, and a record written in place that fails.
+TEST_F(ScoreStatTest, AFailedMaintenanceChangesNothingAndSaysSo) {
+    enum Failure { FolderInTheWay, FailsHalfWay, RenameRefused, FailsInPlace };
+    const struct {
+        int index;
+        Failure failure;
+    } cases[] = {
+        {0, FolderInTheWay}, {0, FailsHalfWay}, {0, RenameRefused},  // Delete Player
+        {1, FolderInTheWay}, {1, FailsHalfWay}, {1, RenameRefused},  // Delete ALL Players
+        {3, FolderInTheWay}, {3, FailsHalfWay}, {3, RenameRefused},  // Clear ALL scores
+        {2, FailsInPlace},                                           // Clear Player Scores
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.index << ", failure " << c.failure);
+        reset();
+        fourPlayers("Cy");
+        FrmScoreStat& w = open();
+        vb::UserClicksCell(w.GridScores, rowOf(w, "Bob"), 0);
+        const QByteArray before = records_test::readFile(prefsPath());
+        const QStringList names = playerNames();
+        switch (c.failure) {
+        case FolderInTheWay: ASSERT_TRUE(QDir().mkpath(prefsPath() + ".new")); break;
+        case FailsHalfWay: vb::RecordFile::FailWriteForTests(3); break;
+        case RenameRefused: FailNextReplaceFileForTests(); break;
+        case FailsInPlace: vb::RecordFile::FailWriteForTests(1); break;
+        }
+        maintain(w, c.index);
+        EXPECT_EQ(records_test::readFile(prefsPath()), before) << "byte for byte";
+        EXPECT_EQ(w.Label1.Caption(), "Nothing was changed: \"Prefs.sav\" could not be written.");
+        EXPECT_EQ(playerNames(), names);
+        EXPECT_EQ(recs.CurrentProfile, 5);
+        EXPECT_EQ(recs.BestRun(0, 0), 1) << "the signed-in player keeps the run table";
+        ASSERT_FALSE(vb::msgbox_script::shown().empty());
+        EXPECT_TRUE(vb::msgbox_script::shown().back().prompt.contains("could not be saved to \"Prefs.sav\""));
+        EXPECT_EQ(QFile::exists(prefsPath() + ".new"), c.failure == FolderInTheWay) << "no half-written file is left";
+        EXPECT_EQ(board(w).at(2), "Bob 5 1 4 -20");
+        w.Unload();
+        ASSERT_TRUE(QDir(prefsPath() + ".new").removeRecursively());
+    }
 }
 
 TEST_F(ScoreStatTest, TheWindowHoldsItsOwnProfileFileOpenWhileItIsLoaded) {

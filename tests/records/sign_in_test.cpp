@@ -89,6 +89,32 @@ TEST_F(SignInTest, NewPlayersGetTheirOwnRecordsAndKeepThem) {
     EXPECT_EQ(frmGrisk().StatusBar1.Panels(1).Text, "Bob:") << "the status bar names the player in force";
 }
 
+// A new player starts with the opponents at the table, not with those of
+// the shared record.
+TEST_F(SignInTest, ANewPlayerKeepsTheOpponentsInForce) {
+    writePrefs({profile("")});  // the shared record: Varnok, Zozida and Grisk
+    ASSERT_TRUE(Get_Players());
+    frmGrisk().cmdDeal.setVisible(true);
+    ASSERT_TRUE(signIn("Ann"));
+    // Ann sets her opponents up, as the set-up window keeps them.
+    ASSERT_TRUE(UpdateCurrentProfile([] {
+        recs.ProfileRec.Seats(1) = {"Voze", "", "No Comments", 1, 0};
+        recs.ProfileRec.Seats(2) = {"Grisk", "Grisk.jpg", "Default Personality", 2, 0};
+        recs.ProfileRec.Seats(3) = {"Varnok", "", "Default Personality", 0, 1};
+    }));
+    SetupGameFromPrefs(recs.CurrentProfile);
+    ASSERT_EQ(eng.Player2.Name, "Voze");
+    const PlayerProfileRecord ann = storedProfile(2);
+
+    for (const char* name : {"Bob", "Cy"}) {
+        ASSERT_TRUE(signIn(name));
+        const PlayerProfileRecord newcomer = storedProfile(recs.CurrentProfile);
+        for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(newcomer.Seats(seat), ann.Seats(seat)) << name << " " << seat;
+        EXPECT_EQ(eng.Player2.Name, "Voze") << name;
+        EXPECT_EQ(eng.Player2.Level, 1) << name;
+    }
+}
+
 TEST_F(SignInTest, RefusedNamesKeepTheWindowAndEmptyTheBoxOnlyForAnImpersonator) {
     writePrefs({profile("")});
     ASSERT_TRUE(Get_Players());
@@ -289,7 +315,8 @@ TEST_F(SignInTest, TheGameMenuShowsTheWindow) {
     cmd.RestartRequested = true;
     grisk_test::QueueSignIn("Ann");
     MenuGameCommand(1);
-    EXPECT_EQ(vb::forms::pendingModalActions(), 1);
+    EXPECT_EQ(vb::forms::pendingModalActions(), 1) << "no sign-in window";
+    vb::forms::clearModalActions();
     EXPECT_EQ(recs.LastPlayer, "Cy");
 }
 

@@ -4,8 +4,16 @@
 // ships.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QAbstractItemView>
+#include <QTabWidget>
+#include <QWindow>
 
 #include "platform/help_document.h"
 #include "shell/help_commands.h"
@@ -13,6 +21,8 @@
 #include "platform/keys.h"
 #include "shell/keyboard.h"
 #include "shell_fixture.h"
+#include "table_fixture.h"
+#include "platform/controls.h"
 
 namespace grisk_test {
 namespace {
@@ -129,7 +139,8 @@ TEST_F(HelpTest, ContentsOpensOneWindowAtTheContentsAndRaisesItAfterwards) {
 
 TEST_F(HelpTest, EveryTopicTheProgramLooksUpLandsOnItsIndexEntry) {
     const help::Document doc = shippedDocument();
-    for (const char* keyword : {"Contents", "Customizing Comments", "Opponents", "Connection Window", "Chat Window"}) {
+    for (const char* keyword :
+         {"Contents", "Customizing Comments", "Opponents", "Connection Window", "Chat Window", "House rules"}) {
         const help::IndexEntry* entry = doc.lookup(keyword);
         ASSERT_NE(entry, nullptr) << keyword << " is missing from the index";
         grisk::ShowHelpTopic("Keyword", keyword);
@@ -285,6 +296,107 @@ TEST_F(HelpTest, EveryLinkOfTheShippedManualLeadsSomewhere) {
     EXPECT_GT(links, 20);
     for (const help::ContentsRow& row : doc.contents) EXPECT_TRUE(leads(row.target)) << row.title.toStdString();
     for (const help::IndexEntry& e : doc.index) EXPECT_TRUE(leads(e.target)) << e.keyword.toStdString();
+}
+
+// ------------------------------------------------ help from a modal dialog
+
+// The table, with the program's own folder beside it; windows on the
+// (offscreen) screen, and the modal windows modal indeed: they wait for
+// the player, whose actions come through the screen as a person's do (a
+// window a modal one blocks takes none).
+class HelpFromDialogTest : public HumanToMoveTest {
+protected:
+    void SetUp() override {
+        HumanToMoveTest::SetUp();
+        grisk::eng.AppFolder = ShippedAppFolder();
+        vb::forms::setScreenWindows(true);
+        vb::forms::setModalScripting(false);
+    }
+    void TearDown() override {
+        grisk::ShowHelpTopic(QStringLiteral("Close"), QStringLiteral("Close"));
+        RunEventsFor(0);
+        vb::forms::setModalScripting(true);
+        vb::forms::setScreenWindows(false);
+        HumanToMoveTest::TearDown();
+    }
+    static QWidget* helpWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->findChild<QTextBrowser*>()) return w;
+        return nullptr;
+    }
+    // A click where a person clicks: through the screen, at the middle of
+    // the rectangle (pixels of the window).
+    static void clickAt(QWidget* window, const QPoint& at) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+};
+
+// Help in the house rules and in the connection window: the help opens in
+// front of the dialog at the dialog's topic, and takes clicks and keys (a
+// contents entry, the page scrolled) while the dialog stays open and
+// modal; the dialog closes as usual, and the help stays.
+TEST_F(HelpFromDialogTest, HelpStandsInFrontOfTheDialogAtItsTopicAndTakesInputWhileItStaysOpen) {
+    const struct {
+        int key;
+        const char* form;
+        const char* topic;
+    } cases[] = {{vb::vbKeyF1 + 5, "frmRules", "rules#house-rules"}, {vb::vbKeyF1 + 10, "frmPlayers", "connection"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        bool probed = false;
+        QTimer::singleShot(0, [&] {
+            probed = true;
+            vb::Form* dialog = nullptr;
+            for (vb::Form* f : vb::forms::loaded())
+                if (f->Name() == QLatin1String(c.form)) dialog = f;
+            ASSERT_NE(dialog, nullptr);
+            QWidget* dialogWindow = dialog->window();
+            ASSERT_EQ(QApplication::activeModalWidget(), dialogWindow) << "the dialog is modal";
+            vb::Control* helpButton = nullptr;
+            for (vb::Control* b : dialog->controls())
+                if (b->kind() == vb::Kind::CommandButton && QString(b->Caption()).remove('&') == "Help") helpButton = b;
+            ASSERT_NE(helpButton, nullptr);
+            clickAt(dialogWindow, helpButton->rectPx().center().toPoint());
+
+            QWidget* help = helpWindow();
+            ASSERT_NE(help, nullptr) << "Help opened the help";
+            const quintptr handle = help::OpenWindows().front();
+            EXPECT_EQ(help::ShownTarget(handle), c.topic) << "the dialog's topic";
+            EXPECT_EQ(help->windowHandle()->transientParent(), dialogWindow->windowHandle())
+                << "the help stands in front of the dialog";
+
+            // The page scrolls with the keys (up from its end, else down).
+            auto* page = help->findChild<QTextBrowser*>();
+            QScrollBar* bar = page->verticalScrollBar();
+            const int was = bar->value();
+            page->setFocus();
+            QTest::keyClick(help->windowHandle(), was == bar->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
+            EXPECT_NE(bar->value(), was) << "the page scrolled";
+
+            // The first entry of the list in front (contents or index) shows
+            // its page.
+            auto* list = qobject_cast<QAbstractItemView*>(help->findChild<QTabWidget*>()->currentWidget());
+            ASSERT_NE(list, nullptr);
+            const QModelIndex first = list->model()->index(0, 0);
+            const QString target = first.data(Qt::UserRole).toString();
+            ASSERT_NE(target, help::ShownTarget(handle));
+            clickAt(help, list->viewport()->mapTo(help, list->visualRect(first).center()));
+            EXPECT_EQ(help::ShownTarget(handle), target) << "the help took the click";
+            EXPECT_TRUE(dialog->isLoaded()) << "the dialog stays open";
+            EXPECT_EQ(QApplication::activeModalWidget(), dialogWindow) << "and modal";
+
+            dialog->Unload(vb::vbFormControlMenu);
+        });
+        int key = c.key;
+        grisk::HandleKeyDown(key, 0);
+        EXPECT_TRUE(probed) << "the dialog opened";
+        RunEventsFor(0);
+        QWidget* help = helpWindow();
+        ASSERT_NE(help, nullptr) << "the help stays when the dialog closes";
+        EXPECT_EQ(help->windowHandle()->transientParent(), nullptr) << "and lets go of the dialog";
+        grisk::ShowHelpTopic(QStringLiteral("Close"), QStringLiteral("Close"));
+        RunEventsFor(0);
+    }
 }
 
 }  // namespace

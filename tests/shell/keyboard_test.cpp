@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
+#include "platform/vb.h"
 #include "records/saved_game_record.h"
 #include "records/saved_games.h"
 #include "records/frm_score_stat.h"
@@ -114,7 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"F12WithShift", F(12), vb::vbShiftMask, Local, false},
                       KeyCase{"CtrlSLocal", 'S', kCtrl, Local, true},
                       KeyCase{"CtrlSOnTheHost", 'S', kCtrl, Host, false},
-                      KeyCase{"CtrlRWhileConnecting", 'R', kCtrl, Connecting, true}),
+                      // Restore: on the host it sends the game restored to every table; a
+                      // remote player, or one still joining, has none to restore.
+                      KeyCase{"CtrlRLocal", 'R', kCtrl, Local, true},
+                      KeyCase{"CtrlROnTheHost", 'R', kCtrl, Host, true},
+                      KeyCase{"CtrlROnARemoteMachine", 'R', kCtrl, Remote, false},
+                      KeyCase{"CtrlRWhileJoining", 'R', kCtrl, Connecting, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // F3 opens the scoreboard window on the scoreboard, Ctrl+F3 on a player's
@@ -310,6 +316,15 @@ TEST_F(KeyboardTest, DuringTheTutorialEveryKeyMeetsTheRefusalAndNothingElse) {
         EXPECT_EQ(b.title, "Using Tutorial");
         EXPECT_EQ(b.icon(), vb::vbInformation);
     }
+
+    // Shift or Ctrl pressed on its way to a key chooses nothing itself.
+    vb::msgbox_script::clearShown();
+    const struct {
+        int code, shift;
+    } modifiers[] = {{vb::vbKeyShift, vb::vbShiftMask}, {vb::vbKeyControl, vb::vbCtrlMask},
+                     {vb::vbKeyShift, vb::vbShiftMask | vb::vbCtrlMask}};
+    for (const auto& m : modifiers) key(m.code, m.shift);
+    EXPECT_TRUE(boxes().empty());
 }
 
 // ------------------------------------------------------------- prepared positions
@@ -344,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PreparedPositionAnswerTest,
 
 TEST_F(PreparedPositionTest, APreparedPositionIsKeptAndLoadedByItsNumber) {
     stackCentre(1, 4, 1);
+    grisk_test::WholeDecks();
     show();
     vb::msgbox_script::pushInput(" 31 ");
     key('S', kCtrlShift);
@@ -364,6 +380,36 @@ TEST_F(PreparedPositionTest, APreparedPositionIsKeptAndLoadedByItsNumber) {
     EXPECT_EQ(boxes().back().prompt, "Enter the record number to restore a game (31-)");
     EXPECT_EQ(eng.CenterCount(1), 4);
     EXPECT_EQ(eng.PlayerSlots(0, 2), Card(5));
+}
+
+// A position goes into a record the file holds or right after its last:
+// a number beyond would grow the file by every record in between.
+TEST_F(PreparedPositionTest, APositionIsKeptOnlyWithinTheFileOrRightAfterIt) {
+    constexpr int kShipped = 38;  // the slots, the auto-saves, the deals and the tutorial's positions
+    ASSERT_TRUE(BackupFile().write(kShipped, QByteArray(kSavedGameRecordLength, '\0')));
+    const struct {
+        const char* answer;
+        int records;  // the file holds afterwards
+        bool refused;
+    } cases[] = {{"30000", kShipped, true}, {"40", kShipped, true}, {"35", kShipped, false},
+                 {"39", kShipped + 1, false}, {"40", kShipped + 2, false}, {"42", kShipped + 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        vb::msgbox_script::clearShown();
+        vb::msgbox_script::pushInput(c.answer);
+        key('S', kCtrlShift);
+        EXPECT_EQ(BackupFile().recordCount(), c.records);
+        ASSERT_EQ(boxes().size(), c.refused ? 2u : 1u);
+        if (c.refused) {
+            EXPECT_EQ(boxes().back().title, "Tutorial Game");
+            EXPECT_EQ(boxes().back().prompt,
+                      QString("Enter a slot number from 31 to %1.").arg(BackupFile().recordCount() + 1));
+        } else {
+            SavedGameRecord kept;
+            ASSERT_TRUE(ReadSavedGame(BackupFile(), QString(c.answer).toInt(), kept));
+            EXPECT_EQ(StoredText(kept.Title), "Tutorial " + vb::Str(QString(c.answer).toInt()));
+        }
+    }
 }
 
 TEST_F(PreparedPositionTest, LoadingAnEmptyRecordSaysSoAndKeepsTheTable) {

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeypadCase{"KeypadZeroNamesHoldPileFour", nullptr, {Pad(0)}, "Move card: 10", 10, true},
         KeypadCase{"EnterWithNothingPickedIsNoMove", nullptr, {kEnter}, "", 0, false},
         KeypadCase{"EnterWhileTheDealButtonShowsIsNoMove",
-                   [](KeypadMoveTest& t) { frmGrisk().cmdDeal.setVisible(true); }, {Pad(2), kEnter}, "", 0, false},
+                   [](KeypadMoveTest&) { frmGrisk().cmdDeal.setVisible(true); }, {Pad(2), kEnter}, "", 0, false},
         KeypadCase{"AnotherKeyLetsThePickedCardGo", nullptr, {Pad(2), vb::vbKeyDelete}, "", 0, false},
         KeypadCase{"NothingDuringAnotherSeatsTurn", [](KeypadMoveTest&) { eng.Pturn = 2; }, {Pad(2)}, "", 0,
                    false},

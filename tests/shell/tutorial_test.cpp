@@ -3,6 +3,8 @@
 // it, and the shipped script against the shipped positions.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QFile>
 
 #include "engine/card_handling.h"
@@ -20,8 +22,11 @@
 #include "records/saved_games.h"
 #include "records/state.h"
 #include "shell/help_commands.h"
+#include "shell/keyboard.h"
+#include "shell/menu_commands.h"
 #include "shell/state.h"
 #include "shell/tutorial.h"
+#include "shell/tutorial_place.h"
 #include "shell/tutorial_script.h"
 #include "table/pile_info.h"
 #include "table/state.h"
@@ -69,16 +74,88 @@ TEST(TutorialTagTest, ReadsEachPartOfTheTagAndShortTagsSafely) {
     EXPECT_EQ(TutorialParagraphs("One~two~three"), "One\n\ntwo\n\nthree");
 }
 
-TEST(TutorialTagTest, EveryStepOfARangeBelongsToItsPositionAndNoOtherStepDoes) {
+// The steps that belong to a prepared position, against the shipped
+// script: each range begins at the step that loads its position, and no
+// step loads a position but the first of its range; no step of the script
+// belongs to a range but through one.
+TEST(TutorialTagTest, EachRangeRunsFromTheStepThatLoadsItsPosition) {
+    QStringList steps;
+    ASSERT_TRUE(ReadTutorialScript(QStringLiteral(GRISK_SOURCE_DIR "/data/tutorial.txt"), steps));
+    int ranges = 0;
+    for (int step = 1; step <= steps.size() + 1; ++step) {
+        SCOPED_TRACE(step);
+        const PreparedRange range = PreparedRangeOf(step);
+        const bool loads = step <= steps.size() && ReadTutorialTag(steps.at(step - 1)).second == u'R';
+        if (loads) {
+            ++ranges;
+            EXPECT_EQ(range.firstStep, step) << "a step that loads a position begins its range";
+            EXPECT_EQ(range.record, ReadTutorialTag(steps.at(step - 1)).secondNumber);
+        } else if (range.record != 0) {
+            ASSERT_GE(range.firstStep, 1);
+            ASSERT_LT(range.firstStep, step);
+            EXPECT_EQ(PreparedRangeOf(step - 1).record, range.record) << "a range runs on without a gap";
+        }
+    }
+    EXPECT_EQ(ranges, kPreparedRanges);
+    EXPECT_EQ(PreparedRangeOf(steps.size() + 1).record, 0) << "past the script's end";
+}
+
+// The piles a step's words talk about; Grisk's pay-off pile only where
+// the words make it his.
+TEST(TutorialTagTest, TheWordsOfAStepNameItsPiles) {
     const struct {
-        int step, record, first;
-    } cases[] = {{5, 0, 0},    {6, 31, 6},   {8, 31, 6},   {9, 0, 0},   {11, 32, 10}, {12, 33, 12},
-                 {14, 33, 12}, {15, 0, 0},   {17, 34, 16}, {19, 35, 18}, {21, 36, 20}, {22, 37, 22},
-                 {28, 37, 22}, {29, 38, 29}, {32, 38, 29}, {33, 0, 0}};
+        const char* text;
+        bool centres, hand, holds, payOff, griskPayOff;
+    } cases[] = {
+        {"Drag the 2 from your Hand onto the centre piles.", true, true, false, false, false},
+        {"Lay it on a hold pile; all four hold piles are yours.", false, false, true, false, false},
+        {"Your pay-off 7 fits. Grisk's pay-off card is an 8.", false, false, false, true, true},
+        {"When a pile shows the card below his pay-off card", false, false, false, false, true},
+        {"the cards left on the other pay-off piles", false, false, false, false, true},
+        {"Don't handle the centrepiece.", false, false, false, false, false},
+        {"Welcome!", false, false, false, false, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.step);
-        EXPECT_EQ(PreparedRangeOf(c.step).record, c.record);
-        EXPECT_EQ(PreparedRangeOf(c.step).firstStep, c.first);
+        SCOPED_TRACE(c.text);
+        const TutorialPiles piles = PilesNamedIn(QString::fromLatin1(c.text));
+        EXPECT_EQ(piles.centres, c.centres);
+        EXPECT_EQ(piles.hand, c.hand);
+        EXPECT_EQ(piles.holds, c.holds);
+        EXPECT_EQ(piles.payOff, c.payOff);
+        EXPECT_EQ(piles.griskPayOff, c.griskPayOff);
+    }
+}
+
+// The window keeps its place while it covers none of the piles; else it
+// goes to the nearest place inside the screen that covers none, and where
+// there is none, to the place that covers the least of them.
+TEST(TutorialWindowPlaceTest, TheWindowGoesToTheNearestPlaceClearOfThePiles) {
+    const QRectF area(0, 0, 1000, 800);
+    const QRectF pile(400, 300, 100, 100);
+    const struct {
+        const char* name;
+        QRectF now;
+        std::vector<QRectF> piles;
+        QPointF to;
+    } cases[] = {
+        {"clear already", QRectF(0, 0, 300, 200), {pile}, QPointF(0, 0)},
+        {"touching is clear", QRectF(200, 300, 200, 100), {pile}, QPointF(200, 300)},
+        {"over the pile: to its nearest side", QRectF(420, 250, 300, 200), {pile}, QPointF(500, 250)},
+        {"off the screen: back inside", QRectF(900, -50, 300, 200), {pile}, QPointF(700, 0)},
+        {"beside the pile no room: above it", QRectF(420, 240, 300, 200), {pile, QRectF(750, 0, 100, 800)},
+         QPointF(420, 100)},
+        {"nowhere clear: the least covered",
+         QRectF(0, 0, 900, 700),
+         {QRectF(0, 0, 1000, 50), QRectF(0, 750, 1000, 50)},
+         QPointF(0, 50)},
+        {"larger than the screen", QRectF(100, 100, 1200, 900), {pile}, QPointF(0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF place = PlaceClearOf(c.now, area, c.piles);
+        EXPECT_EQ(place.left(), c.to.x());
+        EXPECT_EQ(place.top(), c.to.y());
+        EXPECT_EQ(place.size(), c.now.size());
     }
 }
 
@@ -95,6 +172,7 @@ protected:
                                       vb::RecordFile::Mode::OpenOrCreate));
         for (int r = 31; r <= 38; ++r) {
             setSide({Card(13), Card(r - 30)});
+            grisk_test::WholeDecks();
             BuildSaveRecord();
             recs.SaveRecord.Title = "Tutorial " + QString::number(r);
             ASSERT_TRUE(BackupFile().write(r, recs.SaveRecord.encode()));
@@ -115,7 +193,7 @@ protected:
     }
     // A script of 32 steps: each prepared range's first step loads its
     // record, the others only talk.
-    void wholeScript() {
+    QStringList wholeScript() {
         QStringList lines;
         for (int step = 1; step <= 32; ++step) {
             const PreparedRange r = PreparedRangeOf(step);
@@ -123,6 +201,7 @@ protected:
                                           : QString("Step %1<C:00C:00>").arg(step));
         }
         script(lines);
+        return lines;
     }
     static FrmTutorial& tut() { return frmTutorial(); }
     static void next() { tut().Click(tut().cmdNextTip); }
@@ -138,29 +217,54 @@ protected:
     static const std::vector<vb::ShownBox>& boxes() { return vb::msgbox_script::shown(); }
 };
 
+// Back from any step: it goes one step back, or, into a prepared
+// position's range, to the step that loaded the position, which is put on
+// the table again as it was then (the table moved on meanwhile).
 TEST_F(TutorialTest, BackIntoAPreparedRangeLoadsItsPositionAgainFromTheRangesFirstStep) {
-    wholeScript();
+    const QStringList lines = wholeScript();
+    const auto loadsPosition = [&lines](int step) { return ReadTutorialTag(lines.at(step - 1)).second == u'R'; };
     tut().Show();
     ASSERT_EQ(tut().CurrentTip, 1);
     EXPECT_FALSE(tut().cmdBack.Visible());
-    while (tut().CurrentTip < 13) next();
-    EXPECT_EQ(payOff(), 3) << "record 33 from step 12 on";
-    EXPECT_EQ(record(13), record(33)) << "a restart starts from the position";
-
-    const struct {
-        int from, lands, payOff;
-    } cases[] = {{9, 6, 1}, {11, 10, 2}, {13, 12, 3}, {15, 12, 3}, {16, 15, 9}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.from);
-        while (tut().CurrentTip < c.from) next();
-        while (tut().CurrentTip > c.from) back();
-        ASSERT_EQ(tut().CurrentTip, c.from);
-        setSide({Card(9)});  // the table moved on meanwhile
-        back();
-        EXPECT_EQ(tut().CurrentTip, c.lands);
-        EXPECT_EQ(payOff(), c.payOff);
-        EXPECT_EQ(tut().lblTipText.Caption(), QString("Step %1").arg(c.lands));
+    // What the table showed at each step on the way forward.
+    std::map<int, int> shown;
+    shown[1] = payOff();
+    while (tut().CurrentTip < 32) {
+        next();
+        const int step = tut().CurrentTip;
+        shown[step] = payOff();
+        if (loadsPosition(step)) {
+            EXPECT_EQ(record(13), record(ReadTutorialTag(lines.at(step - 1)).secondNumber))
+                << "a restart starts from the position of step " << step;
+        }
     }
+    ASSERT_EQ(tut().CurrentTip, 32);
+    int reloaded = 0;
+    for (int from = 32; from >= 2; --from) {
+        SCOPED_TRACE(from);
+        while (tut().CurrentTip < from) next();
+        while (tut().CurrentTip > from) back();
+        ASSERT_EQ(tut().CurrentTip, from);
+        const int moved = 9;
+        setSide({Card(moved)});  // the table moved on meanwhile
+        back();
+        const int lands = tut().CurrentTip;
+        EXPECT_EQ(tut().lblTipText.Caption(), QString("Step %1").arg(lands));
+        if (lands != from - 1) {
+            EXPECT_LT(lands, from - 1);
+            EXPECT_TRUE(loadsPosition(lands)) << "Back skips steps only to the one that loaded the position";
+        }
+        // Back lands on a step that loads a position only from inside its
+        // range: the position is on the table again as it was put there.
+        if (loadsPosition(lands)) {
+            ++reloaded;
+            EXPECT_EQ(payOff(), shown[lands]) << "the position as it was put on the table";
+        } else {
+            EXPECT_TRUE(payOff() == moved || payOff() == shown[lands])
+                << "outside every range no position comes back: " << payOff();
+        }
+    }
+    EXPECT_GT(reloaded, 0) << "stepping back into a range reloads its position";
 }
 
 TEST_F(TutorialTest, ATagLetsOneCardMovePointsAtItAndWaitsForThePlay) {
@@ -193,6 +297,7 @@ TEST_F(TutorialTest, ATagLetsOneCardMovePointsAtItAndWaitsForThePlay) {
 // locked, no Deal button, and the game is not the player's to count.
 TEST_F(TutorialTest, ALessonsGameThatEndsLeadsOnAndIsNotCounted) {
     setSide({Card(1)});  // the last card, an Ace, and an empty centre pile
+    grisk_test::WholeDecks();
     BuildSaveRecord();
     ASSERT_TRUE(BackupFile().write(38, recs.SaveRecord.encode()));
     script({"Welcome.", "The aim.", "The end of a game.<R:00R:38>", "Play your last card.<P:01C:00>", "You won."});
@@ -250,18 +355,42 @@ TEST_F(TutorialTest, TheFixedStepsPointAtTheirPilesAndStep17PutsThePileWindowAwa
     EXPECT_FALSE(PileInfoShown());
 }
 
-// Every key pressed on the tutorial's window reaches the table's keyboard,
-// which refuses it while the tutorial runs.
-TEST_F(TutorialTest, KeysOnTheWindowAreRefused) {
+// A key pressed on the tutorial's window reaches the table's keyboard,
+// which refuses it while the tutorial runs; the window's own keys (Tab
+// between its buttons, Enter and Space on them) and Shift or Ctrl alone
+// choose no command and pass without a word.
+TEST_F(TutorialTest, KeysOnTheWindowAreRefusedButItsOwn) {
     script({"One", "Two"});
     tut().Show();
-    vb::msgbox_script::clearShown();
-    int f2 = vb::vbKeyF1 + 1;  // New Game
-    tut().Form_KeyDown(f2, 0);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].prompt, "Please don't use the Menus during the tutorial.");
-    EXPECT_EQ(boxes()[0].title, "Using Tutorial");
-    EXPECT_EQ(eng.Pturn, 0) << "no game was dealt";
+    const struct {
+        const char* name;
+        int code, shift;
+        bool refused;
+    } cases[] = {
+        {"F2, New Game", vb::vbKeyF1 + 1, 0, true},
+        {"a letter", 'A', 0, true},
+        {"Ctrl+S, Save", 'S', vb::vbCtrlMask, true},
+        {"Ctrl+Enter", vb::vbKeyReturn, vb::vbCtrlMask, true},
+        {"Tab", vb::vbKeyTab, 0, false},
+        {"Shift+Tab", vb::vbKeyTab, vb::vbShiftMask, false},
+        {"Enter", vb::vbKeyReturn, 0, false},
+        {"Space", vb::vbKeySpace, 0, false},
+        {"Shift alone", vb::vbKeyShift, vb::vbShiftMask, false},
+        {"Ctrl alone", vb::vbKeyControl, vb::vbCtrlMask, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::msgbox_script::clearShown();
+        int code = c.code;
+        tut().Form_KeyDown(code, c.shift);
+        ASSERT_EQ(boxes().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(boxes()[0].prompt, "Please don't use the Menus during the tutorial.");
+            EXPECT_EQ(boxes()[0].title, "Using Tutorial");
+        }
+        EXPECT_EQ(eng.Pturn, 0) << "no game was dealt";
+        EXPECT_EQ(tut().CurrentTip, 1);
+    }
 }
 
 // A window made larger gives the text the room; one made smaller than its
@@ -378,6 +507,56 @@ TEST_F(TutorialTest, TheFirstDealAfterTheLessonsStartsTheWildCountersAgain) {
     EXPECT_EQ(f().StatusBar1.Panels(8).Text, "Wild:  0/ 0");
 }
 
+// The lessons play on the auto-saves and the game as dealt (records 11 to
+// 14). Leaving the tutorial gives the player's own back, or none, and
+// leaves no turn to go back to: Previous Turn and Restart Current Game
+// never bring a lesson back as a game of the player's.
+TEST_F(TutorialTest, LeavingBringsNoLessonBackAsAGame) {
+    const struct {
+        const char* name;
+        bool ownGame;
+    } cases[] = {{"a player with a game of their own", true}, {"a new player", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        humanToMove();
+        setSide({Card(13), Card(7)});  // the player's own game: pay-off 7
+        grisk_test::WholeDecks();
+        BuildSaveRecord();
+        recs.SaveRecord.Title = "AutoSave";
+        const QByteArray own = c.ownGame ? recs.SaveRecord.encode() : SavedGameRecord{}.encode();
+        for (int r = 11; r <= 14; ++r) ASSERT_TRUE(BackupFile().write(r, own));
+        recs.TurnCount = c.ownGame ? 3 : 0;
+        eng.Pturn = 0;  // the game taken off the table for the lessons
+        wholeScript();
+        tut().Show();
+        while (tut().CurrentTip < 13) next();
+        ASSERT_NE(record(13), own) << "a lesson's position is the game to restart";
+        vb::msgbox_script::pushAnswer(vb::vbYes);
+        vb::msgbox_script::pushAnswer(vb::vbOK);
+        exitButton();
+
+        for (int r = 11; r <= 14; ++r) EXPECT_TRUE(record(r) == own) << "record " << r;
+        vb::msgbox_script::clearShown();
+        int f4 = vb::vbKeyF1 + 3;
+        HandleKeyDown(f4, 0);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].prompt, "No move to restore!");
+        EXPECT_EQ(eng.Pturn, 0);
+
+        vb::msgbox_script::clearShown();
+        if (c.ownGame) vb::msgbox_script::pushAnswer(vb::vbOK);
+        MenuGameCommand(7);  // Restart Current Game
+        ASSERT_EQ(boxes().size(), 1u);
+        if (c.ownGame) {
+            EXPECT_EQ(payOff(), 7) << "the player's own game starts again; the box said: "
+                                  << boxes()[0].prompt.toStdString();
+        } else {
+            EXPECT_EQ(boxes()[0].prompt, "No move to restore!");
+            EXPECT_EQ(eng.Pturn, 0);
+        }
+    }
+}
+
 // A saved-games file without the lesson's position (one from before the
 // positions were shipped): the step says so and the tutorial goes on.
 TEST_F(TutorialTest, AMissingPositionIsReportedAndTheStepsGoOn) {
@@ -420,7 +599,9 @@ TEST_F(TutorialTest, TheHelpMenuAsksBeforeTheGameOnTheTableIsLost) {
         MenuHelpCommand(1, 0);
         EXPECT_EQ(boxes().size(), c.answer != 0 ? 1u : 0u);
         EXPECT_EQ(tut().isLoaded(), c.opens);
-        if (!c.opens) EXPECT_EQ(eng.SideCount, 2) << "the game stays";
+        if (!c.opens) {
+            EXPECT_EQ(eng.SideCount, 2) << "the game stays";
+        }
         if (tut().isLoaded()) tut().Unload();
     }
 }

@@ -5,9 +5,21 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "platform/late_module.h"
 #include "support/test_support.h"
+
+namespace {
+// Tests run in a shuffled order (--gtest_shuffle) name the order's seed,
+// even in brief output, so that a failing order can be run again.
+class ShuffleSeed : public ::testing::EmptyTestEventListener {
+    void OnTestIterationStart(const ::testing::UnitTest& unit, int) override {
+        if (GTEST_FLAG_GET(shuffle))
+            std::printf("Shuffled order: --gtest_shuffle --gtest_random_seed=%d\n", unit.random_seed());
+    }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,5 +32,6 @@ int main(int argc, char** argv) {
     late::SetModuleFolder(QStringLiteral(GRISK_BINARY_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new grisk_test::HeadlessEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ShuffleSeed);
     return RUN_ALL_TESTS();
 }

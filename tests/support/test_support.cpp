@@ -6,44 +6,35 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/flash.h"
 #include "engine/paths.h"
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "net/chat_log.h"
-#include "net/frm_chat.h"
 #include "platform/run_files.h"
+#include "platform/damaged_files.h"
+#include "platform/recordfile.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
+#include "platform/help_viewer.h"
 #include "platform/common_dialog.h"
 #include "platform/msgbox.h"
 #include "platform/popup_menu.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "records/frm_save.h"
-#include "records/frm_custom.h"
-#include "records/frm_multi.h"
 #include "records/frm_welcome.h"
-#include "table/card_counter.h"
-#include "table/card_store.h"
-#include "table/pile_info.h"
+#include "table/debug_deck.h"
 
 namespace grisk_test {
 
 void HeadlessEnvironment::SetUp() { ResetAll(); }
 
 void ResetAll() {
-    grisk::ReleaseFrmGrisk();
-    grisk::ReleaseFrmFlasher();
-    grisk::ReleaseFrmHold();
-    grisk::ReleaseFrmCounter();
-    grisk::ReleaseFrmSave();
-    grisk::ReleaseFrmWelcome();
-    grisk::ReleaseFrmMulti();
-    grisk::ReleaseFrmCustom();
     grisk::ChatLogClose();
-    grisk::ReleaseFrmChat();
-    grisk::ReleaseCardPictureStores();
+    // Every window goes, whichever test loaded it: each test starts as the
+    // program does, with none made yet. The help's windows close.
+    vb::forms::releaseDefaultInstances();
+    grisk::ReleaseDebugDeckViews();
+    help::CloseAll();
     // Files a test's start put off are never written into the next test's folders.
     run_files::DropPending();
     grisk::ResetAllState();
@@ -56,6 +47,8 @@ void ResetAll() {
     waits::SetPauseScale(0);
     waits::SetClockForTests(nullptr);
     grisk::FailNextReplaceFileForTests(false);
+    vb::RecordFile::FailWriteForTests(0);
+    damaged_files::ResetForTests();
     waits::CancelWhenIdle();
     screen::ClearInjection();
     vb::Randomize(20261210);
@@ -138,6 +131,9 @@ InsideWait::~InsideWait() = default;
 GriskTest::~GriskTest() {
     EXPECT_EQ(vb::msgbox_script::pendingAnswers(), 0) << "message box answers queued for boxes never shown";
     EXPECT_EQ(vb::msgbox_script::pendingInputs(), 0) << "input box answers queued for boxes never shown";
+    EXPECT_EQ(vb::forms::pendingModalActions(), 0) << "window actions queued for windows never shown";
+    EXPECT_EQ(vb::dialog_script::pendingAnswers(), 0) << "file or colour dialog answers queued for dialogs never shown";
+    EXPECT_EQ(vb::popup_script::pendingChoices(), 0) << "pop-up menu choices queued for menus never shown";
 }
 
 void GriskTest::SetUp() {

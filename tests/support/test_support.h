@@ -114,7 +114,9 @@ class GriskTest : public ::testing::Test {
 protected:
     // A test queues a box's answer only for a box it expects: an answer
     // left over when the test ends fails it (another box would have taken
-    // it in a later step).
+    // it in a later step). So does a window action, a file or colour
+    // dialog's answer or a pop-up menu choice that nothing took: the window,
+    // dialog or menu the test is about never showed.
     ~GriskTest() override;
     void SetUp() override;
     QString tempPath(const QString& name) const { return dir_.filePath(name); }

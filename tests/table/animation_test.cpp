@@ -132,7 +132,9 @@ TEST_F(FlightTest, AFlightEndsHiddenExactlyWhereItBeganInFrontOfThePiles) {
     const auto at = [&](const vb::Control& c) { return std::find(order.begin(), order.end(), &c) - order.begin(); };
     for (int seat = 1; seat <= 2; ++seat)
         for (int i = 1; i <= 10; ++i)
-            if (i != 1 || seat != 1) EXPECT_GT(at(side), at(f().seatPictures(seat)(i))) << seat << " " << i;
+            if (i != 1 || seat != 1) {
+                EXPECT_GT(at(side), at(f().seatPictures(seat)(i))) << seat << " " << i;
+            }
     for (int c = 0; c <= 3; ++c) EXPECT_GT(at(side), at(f().PicCenter(c))) << "centre " << c;
     EXPECT_LT(at(side), at(f().picPanel)) << "under the menu strip";
     EXPECT_LT(at(side), at(f().StatusBar1)) << "under the status bar";
@@ -278,7 +280,9 @@ TEST_F(FlightTest, NoCardPictureStaysOnTheTableAfterADealAndTheOtherSeatsTurns) 
             ASSERT_TRUE(grisk::SetUp());
             GoDeal();
             for (vb::ControlArray* seat : {&f().Picture1, &f().Picture2, &f().Picture3})
-                if (seat->exists(0)) EXPECT_FALSE((*seat)(0).Visible()) << seat->Name().toStdString() << "(0)";
+                if (seat->exists(0)) {
+                    EXPECT_FALSE((*seat)(0).Visible()) << seat->Name().toStdString() << "(0)";
+                }
         }
     }
 }

@@ -117,8 +117,9 @@ protected:
         SCOPED_TRACE(after);
         const QRectF inner = grisk::TableInnerRect();
         for (const grisk::PlacedControl& c : grisk::VisibleTableControls())
-            if (!c.rect.isEmpty())
+            if (!c.rect.isEmpty()) {
                 EXPECT_TRUE(inner.contains(c.rect)) << c.name.toStdString() << "(" << c.index << ") outside";
+            }
         EXPECT_LE(f().Height(), eng.ScreenHeightTw);
         const QRectF deal = grisk_test::pixelRect(f().cmdDeal);
         std::vector<QRectF> solid{grisk_test::pixelRect(f().imgCenter)};
@@ -161,9 +162,10 @@ protected:
                     EXPECT_FALSE(text.intersects(grisk_test::pixelRect(f().Stack(i))))
                         << what << " meets seat " << other << "'s stack";
             }
-            if (t < lines)
+            if (t < lines) {
                 for (std::size_t n = lines; n < texts.size(); ++n)
                     EXPECT_FALSE(text.intersects(texts[n].second)) << what << " meets " << texts[n].first;
+            }
         }
     }
 };

@@ -199,10 +199,11 @@ TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
         for (const Pile& p : piles())
             EXPECT_FALSE(rect.intersects(p.rect))
                 << name << " at " << where(rect) << " meets " << p.name << " at " << where(p.rect);
-        if (name.rfind("the hold-row caption", 0) != 0)
+        if (name.rfind("the hold-row caption", 0) != 0) {
             for (const QRectF& frame : frames)
                 EXPECT_FALSE(rect.intersects(frame)) << name << " at " << where(rect) << " meets the hold frame at "
                                                      << where(frame);
+        }
     }
     for (const auto& [name, rect] : lines) {
         for (const vb::Control* stock : {&f().Label1, &f().ImgTurn1, &f().ImgTurn2})
@@ -356,9 +357,10 @@ TEST_P(WholeTableTest, EveryNameIsWholeAndClearOfEveryPicture) {
             const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Shape || k == vb::Kind::Image ||
                                  k == vb::Kind::CommandButton || c.control == &f().Label3(0) ||
                                  c.control->Name() == "Label3" || c.control == &f().Label1;
-            if (picture && c.control != &f().imgMenu)
+            if (picture && c.control != &f().imgMenu) {
                 EXPECT_FALSE(text.intersects(c.rect))
                     << "seat " << seat << "'s name at " << where(text) << " meets " << c.name << " at " << where(c.rect);
+            }
         }
         for (int other = seat + 1; other <= eng.NumPlayers; ++other)
             EXPECT_FALSE(text.intersects(names[static_cast<std::size_t>(other - 1)])) << seat << " and " << other;
@@ -409,16 +411,18 @@ TEST_P(WholeTableTest, TheBoardHoldsOnlyItsPilesAndTheMenuTabShowsWhole) {
         const bool own = c.control->Name() == "PicCenter" && c.control->Index() >= 1;
         const bool allowed = own || c.control == &f().imgCenter || c.control->Name() == "LblWild" ||
                              c.control->Name() == "Label9" || c.control == &f().LabelPeek;
-        if (!allowed)
+        if (!allowed) {
             EXPECT_FALSE(board.intersects(c.rect)) << c.name << " at " << where(c.rect) << " on the board at " << where(board);
+        }
     }
     for (const auto& [what, rect] : texts)
         EXPECT_FALSE(board.intersects(rect)) << what << " at " << where(rect) << " on the board at " << where(board);
 
     const QRectF tab = pixelRect(f().imgMenu);
     for (const Shown& c : shownControls())
-        if (c.control != &f().imgMenu && c.control->kind() != vb::Kind::Label)
+        if (c.control != &f().imgMenu && c.control->kind() != vb::Kind::Label) {
             EXPECT_FALSE(tab.intersects(c.rect)) << "the menu tab meets " << c.name << " at " << where(c.rect);
+        }
 }
 
 // The menu strip fits the window, with or without large fonts (narrower

@@ -364,19 +364,51 @@ TEST_F(MenuStripTest, TheTopEdgeBringsTheStripOutUnlessItIsLocked) {
     EXPECT_TRUE(f.picPanel.Visible());
 
     f.picPanel.setVisible(false);
-    cmd.MenuLocked = true;
+    cmd.MenuLocked = true;  // a game being ended
     Form_MouseMove(300, 0);
     imgMenu_MouseMove();
     EXPECT_FALSE(f.picPanel.Visible());
+}
 
-    cmd.MenuLocked = false;
+// During the tutorial (which locks the menus) the strip comes out at the
+// top edge and at the menu picture without a word, as often as the mouse
+// passes; a press on any of its titles meets the refusal and opens no list.
+TEST_F(MenuStripTest, DuringTheTutorialOnlyAPressOnATitleMeetsTheRefusal) {
+    FrmGrisk& f = frmGrisk();
     cmd.TutorialOn = true;
-    Form_MouseMove(300, 2);
-    ASSERT_NE(lastBox(), nullptr);
-    EXPECT_EQ(lastBox()->prompt, "Please don't use the Menus during the tutorial.");
-    EXPECT_EQ(lastBox()->title, "Using Tutorial");
-    EXPECT_EQ(lastBox()->icon(), vb::vbInformation);
-    EXPECT_TRUE(f.picPanel.Visible()) << "the strip comes out all the same when it is not locked";
+    cmd.MenuLocked = true;
+    vb::msgbox_script::clearShown();
+    for (int pass = 0; pass < 3; ++pass) {
+        f.picPanel.setVisible(false);
+        Form_MouseMove(300, 2);
+        EXPECT_TRUE(f.picPanel.Visible());
+        f.picPanel.setVisible(false);
+        imgMenu_MouseMove();
+        EXPECT_TRUE(f.picPanel.Visible());
+    }
+    EXPECT_EQ(lastBox(), nullptr) << "a hover asks nothing";
+
+    for (int menu : {kMenuGame, kMenuOptions, kMenuInternet, kMenuHelp}) {
+        SCOPED_TRACE(menu);
+        vb::msgbox_script::clearShown();
+        f.picPanel.setVisible(true);
+        // A list that opened all the same would wait for the player.
+        QObject scope;
+        bool opened = false;
+        QTimer::singleShot(0, &scope, [&opened] {
+            opened = FrmMenuExists() && frmMenu().isLoaded();
+            if (opened) frmMenu().Unload(1);
+        });
+        const QPointF title = StripTitleRectPx(menu).center();
+        picPanel_MouseDown(title.x(), title.y());
+        ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+        EXPECT_EQ(lastBox()->prompt, "Please don't use the Menus during the tutorial.");
+        EXPECT_EQ(lastBox()->title, "Using Tutorial");
+        EXPECT_EQ(lastBox()->icon(), vb::vbInformation);
+        EXPECT_FALSE(opened) << "no list opens";
+        EXPECT_FALSE(FrmMenuExists() && frmMenu().isLoaded());
+        EXPECT_FALSE(cmd.MenuPicked);
+    }
 }
 
 TEST_F(MenuStripTest, WhileTheCardFlowRunsAMoveOfMoreThanTenPixelsUpOrDownStopsIt) {

@@ -67,8 +67,9 @@ TEST_F(PeekTest, PeekingShowsEverySeatsHandAndHidesItAgain) {
     Peek();
     for (int k = 0; k < 3; ++k)
         for (int place = 2; place <= 6; ++place)
-            if (recs4[k]->Slots(0, place) != 0)
+            if (recs4[k]->Slots(0, place) != 0) {
                 EXPECT_TRUE((*seats[k])(place).Drawn().startsWith("back")) << k + 2 << "/" << place;
+            }
 }
 
 // Peeking during seat 3's turn, reached by a real discard of the human's:

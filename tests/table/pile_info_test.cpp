@@ -247,7 +247,9 @@ TEST_F(PileInfoTest, TheWindowFloatsWithoutAFrameAndItsCardsOverlap) {
         EXPECT_TRUE(w.Picture8(i).Visible());
         EXPECT_EQ(w.Picture8(i).widthTw(), cardW);
         EXPECT_EQ(w.Picture8(i).heightTw(), screen::PixelsToTwips(80));
-        if (i > 1) EXPECT_EQ(w.Picture8(i).leftTw(), w.Picture8(i - 1).leftTw() + cardW - 60) << i;
+        if (i > 1) {
+            EXPECT_EQ(w.Picture8(i).leftTw(), w.Picture8(i - 1).leftTw() + cardW - 60) << i;
+        }
     }
     EXPECT_EQ(w.Width(), w.Picture8(10).leftTw() + cardW + 100);
     EXPECT_EQ(w.cmdExit(0).leftTw() + w.cmdExit(0).widthTw(), w.Width() - 70);

@@ -214,7 +214,9 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
                 EXPECT_TRUE(blockedAt(text, true)) << "the remark line narrowed at a clear place";
                 return;
             }
-            if (withHeight) EXPECT_DOUBLE_EQ(remark.height(), designed.height());
+            if (withHeight) {
+                EXPECT_DOUBLE_EQ(remark.height(), designed.height());
+            }
             return;
         }
         EXPECT_TRUE(blockedAt(text, true)) << "the remark line left a clear place at " << designed.x() << ","
@@ -229,7 +231,9 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
     EXPECT_DOUBLE_EQ(pixelRect(f().Label9(4)).top(), pixelRect(f().Picture1(1)).top() + c.nameGap);
     // The icon beside the menu picture, but at a larger table with four
     // piles beside the remark line.
-    if (c.players == 2 || c.centres == 3) EXPECT_DOUBLE_EQ(icon.left(), pixelRect(f().imgMenu).right());
+    if (c.players == 2 || c.centres == 3) {
+        EXPECT_DOUBLE_EQ(icon.left(), pixelRect(f().imgMenu).right());
+    }
 
     if (c.centres == 3) {
         bannerAt(QPointF(pixelRect(f().PicCenter(2)).left(), board.bottom() + banner.height()));

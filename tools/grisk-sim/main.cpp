@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/rules.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
@@ -68,6 +69,11 @@ long long number(const QCommandLineParser& p, const QString& name, long long lo,
     return v;
 }
 
+// "1 level", "2 levels".
+QString counted(qsizetype n, const char* thing) {
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(thing) + (n == 1 ? QString() : QStringLiteral("s"));
+}
+
 // A level by its name.
 int levelOf(const QString& name) {
     const QString n = name.trimmed().toLower();
@@ -93,7 +99,7 @@ Options parse(const QApplication& app) {
     o.rules.players = static_cast<int>(number(p, QStringLiteral("players"), 2, 4, 2));
     o.rules.centres = static_cast<int>(number(p, QStringLiteral("centres"), 3, 4, 0));
     o.rules.side = static_cast<int>(number(p, QStringLiteral("side"), 9, 25, 19));
-    if (!QList<int>{9, 14, 19, 25}.contains(o.rules.side)) usage(QStringLiteral("--side must be 9, 14, 19 or 25"));
+    if (!IsOfferedSideOption(o.rules.side)) usage(QStringLiteral("--side must be 9, 14, 19 or 25"));
     o.rules.forced = static_cast<int>(number(p, QStringLiteral("forced"), 0, 7, 0));
     o.rules.noWildAce = p.isSet(QStringLiteral("no-wild-ace"));
     o.rules.decksSeparate = p.isSet(QStringLiteral("decks-separate"));
@@ -102,8 +108,11 @@ Options parse(const QApplication& app) {
     o.rules.levels = {level, level, level};
     if (p.isSet(QStringLiteral("levels"))) {
         const QStringList names = p.value(QStringLiteral("levels")).split(QLatin1Char(','));
-        if (names.size() != o.rules.players - 1)
-            usage(QStringLiteral("--levels names one level for each of the %1 computer seats").arg(o.rules.players - 1));
+        const int seats = o.rules.players - 1;
+        if (names.size() != seats)
+            usage(QStringLiteral("--levels names %1, but a game of %2 players has %3: one level for each, in seat order")
+                      .arg(counted(names.size(), "level"), QString::number(o.rules.players),
+                           counted(seats, "computer seat")));
         for (int i = 0; i < names.size(); ++i) o.rules.levels[static_cast<std::size_t>(i)] = levelOf(names[i]);
     }
     o.trace = p.value(QStringLiteral("trace"));

@@ -23,9 +23,11 @@
 #   remote-killed-in-turn     the same with a remote player killed in the
 #                             middle of its turn
 #   transfer                  of three copies, the host saves the game and
-#                             sends it again; both remote players resume it
-#   remote-killed-in-transfer the same with a remote player killed as it
-#                             goes out: the other stays connected
+#                             sends it again with Ctrl+R; both remote players
+#                             resume it
+#   remote-killed-in-transfer the same, sent from the Internet menu, with a
+#                             remote player killed as it goes out: the other
+#                             stays connected
 #   host-killed-in-deal       the host is killed while it waits for the Deal
 #                             of its remote player
 #   port-in-use, refused      a host on a port that is taken, a remote player
@@ -582,12 +584,12 @@ case_remote_leaves() {
 }
 
 # Of three copies, the host saves the dealt game (Internet menu, "Save This
-# Game", slot 2) and sends it again ("Send Saved Internet Game", slot 2,
-# Restore): both remote players resume it with Deal ("transfer"), or one
-# is killed as the saved game goes out ("remote-killed-in-transfer"): the
-# host is told who quit and offers the save, the other stays connected and
-# never gets a damaged game. The host then ends the game and the other is
-# told.
+# Game", slot 2) and sends it again (slot 2, Restore): with Ctrl+R, and both
+# remote players resume it with Deal ("transfer"), or from the Internet
+# menu's "Send Saved Internet Game", and one is killed as the saved game
+# goes out ("remote-killed-in-transfer"): the host is told who quit and
+# offers the save, the other stays connected and never gets a damaged game.
+# The host then ends the game and the other is told.
 case_transfer() {
     local kill=$1 saved dialog before
     deal_three
@@ -613,7 +615,12 @@ PY
     look_at remote2
     before=$(hand_area)
     look_at host
-    pick_menu_row "$internet_menu_x" 5
+    if [ "$kill" = kill ]; then
+        pick_menu_row "$internet_menu_x" 5
+    else
+        quiet_for 2
+        press_on_table ctrl+r
+    fi
     dialog=$(wait_window '^Saved Games$')
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
     sleep 0.5
@@ -720,7 +727,7 @@ case_refused() {
     connect_from_window remote
     answer_box '^Quenmoor$' Return            # "The HOST is not listening!"
     answer_box "$table_title" Return          # "Restart Quenmoor to connect correctly."
-    answer_box "$table_title" Return          # "Network connection failed."
+    [ -z "$(find_box "$table_title" 3)" ] || fail "remote2: a third box after the refusal"
     expect_local_game remote2
     close_all
 }
@@ -733,14 +740,16 @@ run_peer() {
     GRISK_PEER_WAIT=${GRISK_PEER_WAIT:-60} python3 "$scripted_peer" "$1" "$port" "$2" >>"$work/peer.log" 2>&1
 }
 
-# A peer below "52" puts the house rules in force for the rest of the run
-# (a pay-off pile of 20), so the newer peers come first: "74" still gets the
-# host's pay-off pile of 10.
+# A peer below "52" puts the house rules in force for its session only (a
+# pay-off pile of 20): "74", after it, gets the host's own pay-off pile of
+# 10 again.
 # One row a peer case: the case, and the box the host's player sees (none
 # when empty). The boxes' texts, for the reader: a bad line "NAME sent
 # something this game cannot take (WHAT). The connection to NAME has been
 # closed."; an older peer "Your opponent does not have the lastest version
-# of Quenmoor." with, below "52", "Only House Rules are in effect.".
+# of Quenmoor." with, below "52", "Only House Rules are in effect."; a peer
+# that leaves "NAME quit the game." (a later program's unknown code is
+# dropped, and that peer leaves after its handshake).
 readonly peer_host_rows=(
     "garbage|Quenmoor"
     "oversized|Quenmoor"
@@ -750,8 +759,8 @@ readonly peer_host_rows=(
     "byte-at-a-time|Quenmoor"
     "burst|"
     "old-84|"
-    "old-74|Playing older version."
     "old-51|Playing older version."
+    "old-74|Playing older version."
     "old-40|Playing older version."
     "silent|"
 )

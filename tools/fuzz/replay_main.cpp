@@ -1,0 +1,66 @@
+// grisk-fuzz-replay FUZZDIR [TARGET...]: runs every fuzz target (or those
+// named) over each file of FUZZDIR/corpus/TARGET/ and FUZZDIR/crashes/TARGET/,
+// so that every input a fuzzer once found keeps passing. A crash or a
+// sanitizer report ends the program as it would end the game; a target
+// without a corpus fails. It prints each target's count of inputs.
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "tools/fuzz/fuzz_target.h"
+
+namespace {
+
+QStringList inputsOf(const QString& folder) {
+    QStringList out;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) out << dir.filePath(name);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: grisk-fuzz-replay FUZZDIR [TARGET...]\n");
+        return 2;
+    }
+    grisk_fuzz::StartEnvironment(&argc, &argv);
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    std::vector<grisk_fuzz::Target> targets = grisk_fuzz::Targets();
+    std::sort(targets.begin(), targets.end(),
+              [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
+    int failed = 0;
+    int ran = 0;
+    for (const grisk_fuzz::Target& t : targets) {
+        bool wanted = argc == 2;
+        for (int i = 2; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], t.name) == 0;
+        if (!wanted) continue;
+        const QStringList corpus = inputsOf(root + "/corpus/" + t.name);
+        const QStringList crashes = inputsOf(root + "/crashes/" + t.name);
+        if (corpus.isEmpty()) {
+            std::printf("%-20s no corpus in %s\n", t.name, qPrintable(root + "/corpus/" + t.name));
+            ++failed;
+            continue;
+        }
+        for (const QString& path : corpus + crashes) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) {
+                std::printf("%-20s cannot read %s\n", t.name, qPrintable(path));
+                ++failed;
+                continue;
+            }
+            // Named before it runs: a crash's report follows its name.
+            std::fprintf(stderr, "%s\n", qPrintable(path));
+            std::fflush(stdout);
+            grisk_fuzz::RunOne(t, f.readAll());
+        }
+        ++ran;
+        std::printf("%-20s %4lld corpus inputs, %3lld crash inputs replayed\n", t.name,
+                    static_cast<long long>(corpus.size()), static_cast<long long>(crashes.size()));
+    }
+    std::printf("%d targets replayed, %d failed\n", ran, failed);
+    return failed == 0 && ran > 0 ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+// The avatar assignment file ("<player>.avt" in the user's folder): the
+// picture given to a remote player looked up by name, and saved into its
+// entry or a new one.
+//
+// Input: a byte choosing the remote player's name, then the file's bytes.
+#include "engine/player_record.h"
+#include "engine/state.h"
+#include "net/internet_setup.h"
+#include "tools/fuzz/fuzz_files.h"
+#include "tools/fuzz/fuzz_target.h"
+
+using namespace grisk;
+
+GRISK_FUZZ_TARGET(avatar_file) {
+    grisk_fuzz::Input in(input);
+    static const char* names[] = {"Hal", "Bob", "ann", "A very long name of a player", ""};
+    const QString name = QString::fromLatin1(names[in.choose(5)]);
+    grisk_fuzz::UseScratchFolders();
+    grisk_fuzz::WriteFile(eng.UserFolder + "Avatars/Grisk.jpg", QByteArray("\xFF\xD8\xFF\xD9", 4));
+    grisk_fuzz::WriteFile(eng.UserFolder + "Ann.avt", in.rest());
+    eng.Player3.Name = name;
+    AvatarFileLookup(eng.Player3);
+    eng.Player3.Avatar = QStringLiteral("Grisk.jpg");
+    AvatarFileLookup(eng.Player3, true);
+    AvatarFileLookup(eng.Player3);
+}

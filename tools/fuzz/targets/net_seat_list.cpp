@@ -1,0 +1,18 @@
+// The host's seat list (LO) as a remote player reads it, and acts on it:
+// the table laid out again for its counts and the seats named.
+#include "net/dispatcher.h"
+#include "net/protocol.h"
+#include "tools/fuzz/fuzz_game.h"
+#include "tools/fuzz/fuzz_target.h"
+
+using namespace grisk;
+
+GRISK_FUZZ_TARGET(net_seat_list) {
+    grisk_fuzz::Input in(input);
+    const QString line = in.restAsLatin1();
+    const std::optional<SeatList> list = ReadSeatList(line, nullptr);
+    if (!list) return;
+    grisk_fuzz::LayOutTable(2, 3);
+    grisk_fuzz::JoinHost(QStringLiteral("96"));
+    NetProcessMessage(0, line);
+}
