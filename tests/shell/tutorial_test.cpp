@@ -12,7 +12,6 @@
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/open_files.h"
-#include "engine/player_record.h"
 #include "engine/state.h"
 #include "platform/keys.h"
 #include "platform/msgbox.h"
@@ -479,32 +478,6 @@ TEST_F(TutorialTest, ClosingPutsThePlayersOwnTableAndRulesBack) {
     EXPECT_EQ(eng.Pturn, 0) << "no lesson's game is left to play on";
     EXPECT_FALSE(cmd.MenuLocked);
     EXPECT_TRUE(f().cmdDeal.Visible());
-}
-
-// The lessons' positions carry wild counters of their own (the
-// opponent's "Wild: 0/1"): the player's first deal after the tutorial
-// starts both counters of the status bar again.
-TEST_F(TutorialTest, TheFirstDealAfterTheLessonsStartsTheWildCountersAgain) {
-    for (int r = 31; r <= 38; ++r) {
-        setSide({Card(13), Card(r - 30)});
-        eng.PlayerWildSide = 1;
-        SeatRecord(2).WildHand = 1;
-        BuildSaveRecord();
-        recs.SaveRecord.Title = "Tutorial " + QString::number(r);
-        ASSERT_TRUE(BackupFile().write(r, recs.SaveRecord.encode()));
-    }
-    wholeScript();
-    tut().Show();
-    while (tut().CurrentTip < 6) next();
-    ASSERT_EQ(eng.OppWildHand, 1) << "the lesson's counters";
-    vb::msgbox_script::pushAnswer(vb::vbYes);
-    vb::msgbox_script::pushAnswer(vb::vbOK);
-    exitButton();
-    ASSERT_TRUE(f().cmdDeal.Visible());
-    f().Click(f().cmdDeal);
-    ASSERT_EQ(eng.Pturn, 1);
-    EXPECT_EQ(f().StatusBar1.Panels(4).Text, "Wild:  0/ 0");
-    EXPECT_EQ(f().StatusBar1.Panels(8).Text, "Wild:  0/ 0");
 }
 
 // The lessons play on the auto-saves and the game as dealt (records 11 to

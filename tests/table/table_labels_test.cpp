@@ -176,6 +176,12 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
     };
     auto messageAt = [&](QPointF designed, double width) {
         if (message.topLeft() == designed) {
+            // (narrower where its whole width has no room there)
+            if (message.width() < width) {
+                EXPECT_TRUE(blockedAt(QRectF(designed, QSizeF(width, message.height())), false))
+                    << "the message line narrowed at a clear place";
+                return;
+            }
             EXPECT_DOUBLE_EQ(message.width(), width);
             return;
         }
