@@ -7,6 +7,7 @@
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "platform/random.h"
+#include "platform/twips.h"
 #include "shell/state.h"
 #include "table/animation.h"
 #include "table/card_counter.h"
@@ -49,8 +50,12 @@ bool DealCard(vb::ControlArray& ctl, vb::Array<int, 2>& Slots, int index, int so
 
     vb::Control& flying = f.Picture1(0);
     const vb::Control& stock = f.PicCenter(0);
-    flying.setGeometryTw(stock.leftTw(), stock.topTw(), flying.widthTw(), flying.heightTw());
     DrawCard(f.Picture1, 0, 0, 0);
+    // The card alone flies: as large as the back it shows.
+    const QImage& back = flying.Picture();
+    flying.setGeometryTw(stock.leftTw(), stock.topTw(),
+                         back.isNull() ? flying.widthTw() : screen::PixelsToTwips(back.width()),
+                         back.isNull() ? flying.heightTw() : screen::PixelsToTwips(back.height()));
     flying.setVisible(true);
 
     Slots(1, index) = eng.Deck(1, eng.StockCount);

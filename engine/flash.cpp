@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
@@ -13,6 +15,7 @@
 #include "records/state.h"
 #include "table/animation_flow.h"
 #include "table/background.h"
+#include "table/table_fit.h"
 
 namespace grisk {
 
@@ -46,23 +49,41 @@ bool loadProgramFrames(const QString& name) {
     return any;
 }
 
-// Where the show is painted (twips), hiding the pile it covers.
-QPointF showPlace(FrmGrisk& f) {
-    if (eng.NumPlayers == 2 && eng.NumCenters == 3) {
-        f.PicCenter(1).setVisible(false);
-        return {0, f.Label9(2).topTw()};
+// Where the show is painted (pixels), and the centre piles it hides while
+// it runs: over the table's middle, beside the centre board (no further
+// from it than the show is tall), where a place there is clear of the
+// piles, their frames, the names, the stock and the message and remark
+// texts (or at least of all but the texts); on a table too crowded for
+// that, over the board, hiding the centre piles it covers and no other.
+struct ShowPlace {
+    QPointF at;
+    std::vector<int> hiddenCentres;
+};
+
+ShowPlace showPlace(FrmGrisk& f, const QSizeF& size) {
+    const QRectF board = f.imgCenter.rectPx();
+    const QPointF middle = board.center() - QPointF(size.width() / 2, size.height() / 2);
+    const QRectF reach = board.adjusted(-size.height(), -size.height(), size.height(), size.height());
+    for (const bool clearOfTexts : {true, false}) {
+        const std::optional<QPointF> at = ClearPlaceFor(size, middle, clearOfTexts);
+        if (at && reach.intersects(QRectF(*at, size))) return {*at, {}};
     }
-    if (eng.NumPlayers == 2) return {40, f.imgCenter.topTw()};
-    f.Picture7(1).setVisible(false);
-    return {f.imgCenter.leftTw() + f.imgCenter.widthTw(), f.Label9(2).topTw() - 220};
+    ShowPlace over{middle, {}};
+    const QRectF show(middle, size);
+    for (int c = 1; c <= eng.NumCenters; ++c)
+        if (f.PicCenter.exists(c) && f.PicCenter(c).Visible() && f.PicCenter(c).rectPx().intersects(show)) {
+            f.PicCenter(c).setVisible(false);
+            over.hiddenCentres.push_back(c);
+        }
+    return over;
 }
 
-void paintFrame(FrmGrisk& f, const QImage& table, QPointF placeTw, int frame) {
+void paintFrame(FrmGrisk& f, const QImage& table, QPointF placePx, int frame) {
     FrmFlasher& flasher = frmFlasher();
     flasher.setPicture(flasher.ImgFlash(frame).Picture());
     QImage surface = table;
     QPainter p(&surface);
-    p.drawImage(QPointF(screen::TwipsToPixels(placeTw.x()), screen::TwipsToPixels(placeTw.y())), flasher.Picture());
+    p.drawImage(placePx, flasher.Picture());
     p.end();
     f.setPicture(surface);
     flasher.FramesShown.push_back(frame);
@@ -116,7 +137,10 @@ void Flash(int tempPerson) {
 
     FrmGrisk& f = frmGrisk();
     frmFlasher().FramesShown.clear();
-    const QPointF place = showPlace(f);
+    const QImage first = frmFlasher().ImgFlash(1).Picture();
+    const QSizeF size = first.isNull() ? QSizeF(pms::kFrameWidth, pms::kFrameHeight) : QSizeF(first.size());
+    const ShowPlace shown = showPlace(f, size);
+    const QPointF place = shown.at;
     const QImage table = TableSurface(f);
     int frame = 0;
     bool forward = true;
@@ -150,8 +174,8 @@ void Flash(int tempPerson) {
         LoadTableBackground();
     else
         f.setPicture(QImage());
-    f.Picture7(1).setVisible(true);
-    f.PicCenter(1).setVisible(true);
+    for (int c : shown.hiddenCentres)
+        if (f.PicCenter.exists(c)) f.PicCenter(c).setVisible(true);
 }
 
 }  // namespace grisk

@@ -21,6 +21,7 @@
 #include "table/layout_redraw.h"
 #include "table/layout_reset.h"
 #include "table/layout_stacks.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -60,8 +61,7 @@ bool hostStartsGame(FrmGrisk& f) {
     f.StatusMsg.setVisible(false);
     NetBeginAnswerRound(nsGameStart);
     NetSendToPeers(QStringLiteral("GS"));
-    f.StatusMsg.setCaption(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
-    f.StatusMsg.setVisible(true);
+    ShowStatusNotice(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
     f.Label9(0).setCaption(QStringLiteral("WAITING for Opponent"));
     if (!NetAwaitAnswers()) return false;
     f.StatusMsg.setVisible(false);

@@ -114,6 +114,9 @@ void ClearPlayerRecords() {
     if (keepsCounters()) return;
     eng.PlayerWildSide = 0;
     eng.PlayerWildHand = 0;
+    // The loaded seat's counters are the last game's too.
+    eng.OppWildSide = 0;
+    eng.OppWildHand = 0;
 }
 
 void ShowPlayerStatus(const PlayerRecord& rec) {

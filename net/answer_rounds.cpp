@@ -13,6 +13,7 @@
 #include "net/state.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -64,8 +65,12 @@ void clearOverdue() {
     vb::Control& status = frmGrisk().StatusMsg;
     // Unless something has taken the status over meanwhile.
     if (status.Visible() && status.Caption() == round.statusShown) {
-        status.setCaption(round.statusBefore);
-        status.setVisible(round.statusShownBefore);
+        if (round.statusShownBefore) {
+            ShowStatusNotice(round.statusBefore);
+        } else {
+            status.setCaption(round.statusBefore);
+            status.setVisible(false);
+        }
     }
     round.overdue = -1;
 }
@@ -178,8 +183,7 @@ void NetCheckOverdueAnswers(double now) {
     }
     round.overdue = slot;
     round.statusShown = "Waiting for " + NetPeerName(slot) + " to answer... F11 ends the connection.";
-    status.setCaption(round.statusShown);
-    status.setVisible(true);
+    ShowStatusNotice(round.statusShown);
 }
 
 bool NetEndOverdueConnection() {

@@ -28,6 +28,7 @@
 #include "shell/state.h"
 #include "table/layout_reset.h"
 #include "table/status_bar.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -166,7 +167,6 @@ void SetupInternet() {
 }
 
 void ConnectToHost() {
-    FrmGrisk& f = frmGrisk();
     inet.NetFailText.clear();
     inet.NetSockIndex = 0;
     vb::Winsock& s = Winsock1(0);
@@ -182,8 +182,7 @@ void ConnectToHost() {
     s.SetLocalPort(0);
     s.Connect();
     NoteConnectStarted();
-    f.StatusMsg.setCaption(QStringLiteral("Waiting for Host confirmation...\r\n"));
-    f.StatusMsg.setVisible(true);
+    ShowStatusNotice(QStringLiteral("Waiting for Host confirmation...\r\n"));
 }
 
 void StartHosting() {
@@ -214,9 +213,8 @@ void StartHosting() {
     }
     f.Label9(1).setCaption(QString());
     f.Label9(2).setCaption(QString());
-    f.StatusMsg.setCaption(QStringLiteral("Give your IP address to the player(s)\r\nwaiting to connect to your game."));
     vb::Beep();
-    f.StatusMsg.setVisible(true);
+    ShowStatusNotice(QStringLiteral("Give your IP address to the player(s)\r\nwaiting to connect to your game."));
 }
 
 void Winsock1_ConnectionRequest(int index, int requestID) {

@@ -23,6 +23,7 @@
 #include "table/card_drawing.h"
 #include "table/layout_redraw.h"
 #include "table/layout_reset.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -301,7 +302,6 @@ void hostPeerGone(int slot) {
 // ---- A client -----------------------------------------------------------
 
 void clientHello(const QString& line) {
-    FrmGrisk& f = frmGrisk();
     QString fault;
     const std::optional<Hello> hello = ReadHello(line, true, &fault);
     if (!hello) {
@@ -309,8 +309,7 @@ void clientHello(const QString& line) {
         return;
     }
     takeHello(inet.NetSockIndex, *hello);
-    f.StatusMsg.setCaption(QStringLiteral(" Connected! \r\n Waiting for dealer to start game... "));
-    f.StatusMsg.setVisible(true);
+    ShowStatusNotice(QStringLiteral(" Connected! \r\n Waiting for dealer to start game... "));
     PlayProgramSound(kJoinSound);
     if (inet.OldPeer) {
         vb::MsgBox(QStringLiteral("Your opponent is not playing with the latest version of Quenmoor. Not all "
@@ -386,8 +385,7 @@ void clientTakes(const QString& line, int kind) {
     case nsGameStart:
         if (!oldProtocol(inet.PeerVersion) || inet.NetSetupDone == 1) {
             ResetTableDisplay();
-            f.StatusMsg.setCaption(QStringLiteral("Click the DEAL button to begin."));
-            f.StatusMsg.setVisible(true);
+            ShowStatusNotice(QStringLiteral("Click the DEAL button to begin."));
             EnablePileRange(f.Picture7, false, 1, 10);
             f.Label9(2).setCaption(QStringLiteral("Click the DEAL button to begin:"));
             f.Label9(1).setCaption(QStringLiteral("HOST began a NEW GAME!\r\n"));
@@ -422,8 +420,7 @@ void clientTakes(const QString& line, int kind) {
         inet.NetPayload = inet.NetText;
         GetRecover();
         if (inet.NetPeers == 0) break;  // a damaged game ended the connection
-        f.StatusMsg.setCaption(QStringLiteral("Click the Deal button to resume this game."));
-        f.StatusMsg.setVisible(true);
+        ShowStatusNotice(QStringLiteral("Click the Deal button to resume this game."));
         f.Label9(1).setCaption(QStringLiteral("HOST resumed a saved game.\r\n"));
         if (inet.PeerVersion < QLatin1String("74")) {
             f.LabelPeek.setCaption(QStringLiteral("This is NOT a secure saved game."));
@@ -656,8 +653,7 @@ void ShowHostRules() {
     if (eng.NumPlayers == 2) text += "Number of centers is " + QString::number(eng.NumCenters) + "\r\n";
     text += QStringLiteral("To change number of players or centers, go to Internet Menu, Host Setup.\r\n"
                            "Press F2 or choose New to start the game.");
-    f.StatusMsg.setCaption(text);
-    f.StatusMsg.setVisible(true);
+    ShowStatusNotice(text);
     if (!eng.RulesText.isEmpty())
         f.Label9(1).setCaption("HOST RULES SET:\r\n" + eng.RulesText +
                                "\r\nIf these aren't the rules you want, please change them before starting the game.");

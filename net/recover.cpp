@@ -29,6 +29,7 @@
 #include "table/layout_redraw.h"
 #include "table/layout_reset.h"
 #include "table/layout_stacks.h"
+#include "table/table_labels.h"
 #include "table/wild_counters.h"
 
 namespace grisk {
@@ -588,8 +589,7 @@ void SendRecover() {
     FrmGrisk& f = frmGrisk();
     // A remote turn under way here no longer has its table.
     inet.SavedGamesTaken += 1;
-    f.StatusMsg.setCaption(QStringLiteral("Waiting for opponent"));
-    f.StatusMsg.setVisible(true);
+    ShowStatusNotice(QStringLiteral("Waiting for opponent"));
     QString notice;
     if (cmd.GameRestarted) {
         notice = QStringLiteral("GRISK: Host has restarted this game.");

@@ -219,7 +219,9 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
     vb::Control& moving = CardOwner(0);
     moving.setBackColor(recs.PlainColor);
     if (flipFrom == 1 && eng.OppSideCount > 0) {
-        DrawCard(CardOwner, 0, 0, 0);
+        // The back shows on the picture that covers a pay-off pile while its
+        // top card flies, whichever seat plays.
+        DrawCard(f.Picture1, 0, 0, 0);
     } else if (flipFrom >= 7) {
         vb::Control& hold = CardOwner(flipFrom);
         if (opp.PlayedRank == kKing)

@@ -31,6 +31,7 @@
 #include "table/layout.h"
 #include "table/pile_info.h"
 #include "table/state.h"
+#include "table/table_labels.h"
 #include "table/table_start.h"
 
 namespace grisk {
@@ -359,7 +360,10 @@ void ApplyOptions() {
     FrmGrisk& f = frmGrisk();
     for (int i = 1; i <= 4; ++i)
         if (f.Label9.exists(i)) f.Label9(i).setForeColor(recs.NameColor);
-    if (f.Label9.exists(2)) f.Label9(2).setFontSize(recs.NameFontSize);
+    if (f.Label9.exists(2)) {
+        f.Label9(2).setFontSize(recs.NameFontSize);
+        ShowRemarkBackdrop();
+    }
     if (BackgroundPictureChosen()) {
         LoadTableBackground();
         if (cmd.FormLoading) return;

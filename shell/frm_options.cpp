@@ -24,6 +24,7 @@
 #include "table/pile_info.h"
 #include "table/pile_labels.h"
 #include "table/state.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -72,6 +73,8 @@ void FrmOptions::Form_Load() {
     setHeight(buttonTop + 420 + 200 + vb::FrameHeightTw());
 
     eng.SkipGameSave = false;
+    shownPage_ = 0;
+    pending_.fill(false);
     frmStdSm();
     PickedDeck = recs.DeckStyle;
     sheetDeck_ = recs.DeckStyle;
@@ -93,7 +96,16 @@ void FrmOptions::Form_Load() {
 }
 
 void FrmOptions::tbsOptions_Click() {
-    switch (SelectedTab()) {
+    // The page left keeps what the player changed on it, for OK.
+    if (shownPage_ >= 1 && shownPage_ <= kOptionsPages && shownPage_ != SelectedTab())
+        pending_[static_cast<std::size_t>(shownPage_)] = CmdApply.Enabled();
+    shownPage_ = SelectedTab();
+    // A page shown again with changes not yet applied shows them still.
+    if (shownPage_ >= 1 && shownPage_ <= kOptionsPages && pending_[static_cast<std::size_t>(shownPage_)]) {
+        CmdApply.setEnabled(true);
+        return;
+    }
+    switch (shownPage_) {
     case kPickACard: startPickACard(); break;
     case kDeckStyles: startDeckStyles(); break;
     case kFontAndBackground: startFontAndBackground(); break;
@@ -164,15 +176,20 @@ void FrmOptions::Change(vb::Control& c) {
 
 // ---- Apply, OK, Cancel and closing ---------------------------------------
 
-void FrmOptions::CmdApply_Click() {
-    bool deckChanged = false;
-    switch (SelectedTab()) {
-    case kPickACard: deckChanged = applyPickACard(); break;
+bool FrmOptions::applyPage(int page) {
+    if (page >= 1 && page <= kOptionsPages) pending_[static_cast<std::size_t>(page)] = false;
+    switch (page) {
+    case kPickACard: return applyPickACard();
     case kDeckStyles: applyDeckStyles(); break;
     case kFontAndBackground: applyFontAndBackground(); break;
     case kSoundsAndStyle: applySoundsAndStyle(); break;
     default: break;
     }
+    return false;
+}
+
+void FrmOptions::CmdApply_Click() {
+    const bool deckChanged = applyPage(SelectedTab());
     // A new deck style is always drawn, its pay-off piles too.
     if (CmdApply.Enabled() || deckChanged) RedrawTable();
     CmdApply.setEnabled(false);
@@ -180,6 +197,14 @@ void FrmOptions::CmdApply_Click() {
 
 void FrmOptions::cmdOK_Click() {
     CmdApply_Click();
+    // The pages the player changed and left take their changes too.
+    bool applied = false;
+    for (int page = 1; page <= kOptionsPages; ++page)
+        if (pending_[static_cast<std::size_t>(page)]) {
+            applyPage(page);
+            applied = true;
+        }
+    if (applied) RedrawTable();
     picBack.setPicture(QImage());
     picBackFnt.setPicture(QImage());
     Unload();
@@ -259,8 +284,7 @@ void FrmOptions::applyFontAndBackground() {
     if (!FrmGriskExists()) return;
     FrmGrisk& f = frmGrisk();
     f.Label9(2).setFontSize(LblFont(0).FontSize());
-    f.Label9(2).setBackStyle(recs.OpaqueLabels ? 1 : 0);
-    if (recs.OpaqueLabels) f.Label9(2).setBackColor(recs.TableColor);
+    ShowRemarkBackdrop();
     for (int i = 1; i <= eng.NumPlayers + 2; ++i) {
         if (f.Label9.exists(i)) f.Label9(i).setForeColor(recs.NameColor);
         if (i <= eng.NumCenters && f.LblWild.exists(i)) f.LblWild(i).setFontSize(LblFont(0).FontSize());

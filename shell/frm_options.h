@@ -1,12 +1,14 @@
 // The preferences window frmOptions: four pages on a tab strip ("Pick a
 // Card", "Deck Styles", "Font and Background", "Sounds and Style") and the
-// buttons OK, Cancel and Apply. Apply and OK act on the page on show only;
-// each page reads the options in force again whenever it is shown, so a
-// page's changes not applied are lost when another page is chosen. The
-// window writes the options of the running program; the profile takes them
-// when it is next saved.
+// buttons OK, Cancel and Apply. Apply acts on the page on show only; a page
+// left with changes not applied keeps them (it shows them again when it is
+// chosen), and OK applies them with the page on show. A page without such
+// changes reads the options in force again whenever it is shown. Cancel
+// and the close box apply nothing. The window writes the options of the
+// running program; the profile takes them when it is next saved.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/controls.h"
@@ -111,6 +113,12 @@ public:
 private:
     // The deck whose faces the face sheet holds (0: the deck in force).
     int sheetDeck_ = 0;
+    // The page on show, and the pages (by tab number) left with changes
+    // not applied.
+    int shownPage_ = 0;
+    std::array<bool, kOptionsPages + 1> pending_{};
+    // Applies one page's controls; true when the deck style in force changed.
+    bool applyPage(int page);
 
     // The pages' start from the options in force, and their Apply steps.
     void startPickACard();

@@ -9,6 +9,7 @@
 #include "net/internet_setup.h"
 #include "net/state.h"
 #include "platform/msgbox.h"
+#include "platform/vb.h"
 #include "records/frm_custom.h"
 #include "records/frm_score_stat.h"
 #include "records/frm_welcome.h"
@@ -25,10 +26,10 @@
 #include "table/background.h"
 #include "table/display_size.h"
 #include "table/frm_pic.h"
-#include "table/layout_centre.h"
 #include "table/layout_reset.h"
 #include "table/pile_info.h"
 #include "table/sound_level.h"
+#include "table/status_bar.h"
 
 namespace grisk {
 
@@ -59,6 +60,14 @@ void sendSavedInternetGame() {
         return;
     }
     SendRecover();
+}
+// Another player has signed in: the table, emptied for their options, is
+// left as after a game's end, ready for the Deal button, with their status
+// bar and the hint.
+void tableForAnotherPlayer() {
+    StatusBar_Clear();
+    ShowMenuHint(2);
+    if (inet.NetPeers == 0) frmGrisk().cmdDeal.setVisible(true);
 }
 
 // Restore (Ctrl+R, the Game menu's row) in an Internet game: a game
@@ -109,9 +118,12 @@ void MenuGameCommand(int item) {
         }
         Game_New();
         break;
-    case 1:  // Change/New Player
+    case 1: {  // Change/New Player
+        const QString before = vb::Trim(recs.LastPlayer);
         frmWelcome().ShowModal();
+        if (vb::Trim(recs.LastPlayer) != before) tableForAnotherPlayer();
         break;
+    }
     // The saved games.
     case 3: SaveGameCommand(); break;
     case 4: RestoreGameCommand(); break;
@@ -165,7 +177,7 @@ void MenuPreferencesCommand(int item, int subItem) {
         if (subItem == 0 || subItem == 1)
             ChangeDisplayMode(subItem);
         else if (subItem == 2)
-            ComputeVerticalLayout();
+            ResetDefaultWindowSize();
         break;
     default: break;
     }

@@ -13,6 +13,7 @@
 #include "table/background.h"
 #include "table/control_art.h"
 #include "table/seat_controls.h"
+#include "table/state.h"
 #include "table/table_fit.h"
 
 namespace grisk {
@@ -86,6 +87,8 @@ void ShowAvatar(const QString& fileName) {
     f.imgSlap.setGeometryTw(f.imgSlap.leftTw(),
                             img.topTw() + img.heightTw() - f.imgSlap.heightTw() - screen::PixelsToTwips(2),
                             f.imgSlap.widthTw(), f.imgSlap.heightTw());
+    tbl.AvatarWidthPx = img.rectPx().width();
+    tbl.AvatarHeightPx = img.rectPx().height();
     PlaceTurnImages();
     KeepAvatarClear();
 }

@@ -122,7 +122,7 @@ void BlendLine(QImage& img, int x1, int x2, int y, const QColor& colour) {
 
 QImage MenuStrip(int style, double titleScale) {
     QImage img(kStripW, kStripH, QImage::Format_ARGB32_Premultiplied);
-    const bool wood = style != 0;
+    const bool wood = style == 0;
     const QRect all(0, 0, kStripW, kStripH);
     {
         QPainter ground(&img);

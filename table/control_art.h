@@ -14,7 +14,8 @@ namespace grisk::control_art {
 
 // The menu strip, 792 x 64 pixels: the titles "Game", "Options", "Internet"
 // and "Help" on tabs over x 31..183, 195..335, 348..491 and 500..649 (the
-// strip's own units) and y 22..60. Style 0 is brushed metal, style 1 wood.
+// strip's own units) and y 22..60. Style 0 is wood, style 1 brushed metal
+// (the menu style the preferences call "Wood" and "Metallic").
 inline constexpr int kStripW = 792;
 inline constexpr int kStripH = 64;
 struct StripTitle {

@@ -20,6 +20,7 @@
 #include "table/pile_labels.h"
 #include "table/state.h"
 #include "table/table_fit.h"
+#include "table/table_start.h"
 
 namespace grisk {
 
@@ -143,6 +144,13 @@ void ChangeDisplayMode(int which) {
         return;
     }
     if (!dialogOpen()) showTable(f);
+}
+
+void ResetDefaultWindowSize() {
+    if (tbl.DisplayMode == 1) ChangeDisplayMode(0);
+    if (tbl.DisplayMode >= 2 && tbl.DisplayMenuEnabled[1]) ChangeDisplayMode(1);
+    ComputeVerticalLayout();
+    PlaceStockOnShownTable();
 }
 
 void ShowDisplaySize(bool small) {

@@ -8,6 +8,10 @@ namespace grisk {
 // switches between large and small cards (ending in mode 0 or 2). The table
 // is laid out again and redrawn; an error ends the change with a message.
 void ChangeDisplayMode(int which);
+// The table as it starts on this screen: the rows in their normal place,
+// large cards where the screen shows them (the display-size menu lets the
+// size change), the window at its size at the top left corner.
+void ResetDefaultWindowSize();
 // Brings the table to small cards (small) or large ones: when it shows the
 // other size and the display-size menu lets the size change, the size is
 // changed as ChangeDisplayMode(1) changes it. SmallDisplay then tells the

@@ -192,6 +192,9 @@ void SetPlayerCount(int players, int centres) {
     // small cards again.
     if (entryMode == 1) ChangeDisplayMode(0);
     if (entryMode > 1) ChangeDisplayMode(1);
+    // The table of the new counts is fitted to the window as at start-up
+    // (a display change has done it already).
+    if (entryMode == 0 && !cmd.FormLoading) ComputeVerticalLayout();
 }
 
 void RedimForFourCentres() {

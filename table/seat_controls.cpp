@@ -45,6 +45,12 @@ void LoadPlayerControls(vb::ControlArray& pic) {
             f.Stack.ensure(i).setFillColor(recs.PlainColor);
         for (int i = 2; i <= 10; ++i) pic.ensure(i);
     }
+    // Every pile the small card's size (the template may carry a scaling's
+    // rounding from a table made small and large again).
+    for (int i = 2; i <= 10; ++i) {
+        pic(i).setWidth(kSmallCardWidthPx);
+        pic(i).setHeight(kSmallCardHeightPx);
+    }
 
     StackPayOffShapes(StackLast(seat), pic);
     PlaceTableShapes(pic, StackFirst(seat));

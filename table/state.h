@@ -26,6 +26,10 @@ struct TableState {
     // shows the picture control and plays the sound, and a card flight only
     // notes where it started.
     bool PaintCards = true;
+    // The avatar's size as its picture was fitted to its box (pixels); a
+    // crowded table shows it smaller.
+    double AvatarWidthPx = 0;
+    double AvatarHeightPx = 0;
     // The card being painted (reduced as the drawing goes) and its cell in
     // the face sheet.
     int DrawCardNo = 0;

@@ -16,6 +16,7 @@
 #include "table/layout_geometry.h"
 #include "table/layout_sizes.h"
 #include "table/layout_stacks.h"
+#include "table/seat_controls.h"
 #include "table/state.h"
 
 namespace grisk {
@@ -28,7 +29,19 @@ constexpr int kStackReach = 56;         // a pay-off stack reaches this far left
 constexpr int kHoldBehindStack = 48;    // the first hold pile stands this far left of the card
 constexpr int kSearchStep = 2;          // pixels between the places tried for the stock
 constexpr int kFrameMargin = 5;         // a hold-row frame reaches past its last pile
+constexpr int kHoldGap = 4;             // between an opponent's hold piles (its outlines show in it)
 constexpr double kScaledDown = 0.8;     // the small two-player table
+constexpr double kSmallScreenTw = 10000;  // narrower screens show the small table only
+constexpr double kAvatarBoxTw = 1950;   // the avatar's box at the top right, 130 pixels
+constexpr double kBannerWidth = 130;    // the banner's widest text, "WAITING for Opponent"
+// The notice in the middle of the table: its designed box and the room
+// round its text.
+constexpr double kNoticeLeft = 160;
+constexpr double kNoticeTop = 220;
+constexpr double kNoticeWidth = 480;
+constexpr double kNoticePad = 6;
+constexpr double kNoticeLeastHeight = 40;
+constexpr double kNoticeFont = 12;
 constexpr double kNarrowTextLine = 190;  // wide enough for every message text
 constexpr int kTextLines = 4;            // the longest message or remark
 constexpr double kArrowGap = 7;          // between the stock's frame and a turn arrow
@@ -55,7 +68,7 @@ int seatReach(int w, const SeatFan& fan) {
 bool noScreen() { return eng.ScreenWidthTw <= 0; }
 
 // The other seats' piles begin right of the menu tab at the top edge.
-double seatsLeftBound() { return frmGrisk().imgMenu.rectPx().right() + kSeatGap; }
+double seatsLeftBound() { return std::round(frmGrisk().imgMenu.rectPx().right()) + kSeatGap; }
 
 QRectF payOffWithStack(FrmGrisk& f, int seat) {
     vb::ControlArray& piles = f.seatPictures(seat);
@@ -83,10 +96,28 @@ std::vector<QRectF> tableRects(FrmGrisk& f, int firstSeat, bool board, bool name
     return out;
 }
 
-// Everything the stock must stay clear of; the message line may lie over
-// the edge of the board.
-std::vector<QRectF> stockObstacles(FrmGrisk& f, bool board = true) {
-    return tableRects(f, 1, board, false);
+// The centre's own texts where they show: the wild counters beside their
+// piles (whether a King shows one now or not) and the banner over the
+// centre (a line of its widest text).
+std::vector<QRectF> centreLabels(FrmGrisk& f) {
+    std::vector<QRectF> out;
+    for (int c = 1; c <= eng.NumCenters; ++c)
+        if (f.LblWild.exists(c)) out.push_back(f.LblWild(c).rectPx());
+    if (f.Label9.exists(0)) {
+        QRectF banner = vb::TextLinesRectPx(f.Label9(0), 1);
+        banner.setWidth(std::min(banner.width(), kBannerWidth));
+        out.push_back(banner);
+    }
+    return out;
+}
+
+// Everything the stock must stay clear of: the piles, their frames, the
+// board and the centre's texts.
+std::vector<QRectF> stockObstacles(FrmGrisk& f, bool board = true, bool texts = true) {
+    std::vector<QRectF> out = tableRects(f, 1, board, false);
+    if (texts)
+        for (const QRectF& r : centreLabels(f)) out.push_back(r);
+    return out;
 }
 
 // A rectangle by its edges, however its width and height are signed: an
@@ -137,6 +168,20 @@ bool clear(const QRectF& r, const std::vector<QRectF>& obstacles, const QRectF& 
     return ClearOf(obstacles, window)(r);
 }
 
+// The right edge of the piles, their hold-row frames and the centre board.
+double pilesRightPx(FrmGrisk& f) {
+    double right = f.imgCenter.rectPx().right();
+    for (int seat = 1; seat <= eng.NumPlayers; ++seat) {
+        vb::ControlArray& piles = f.seatPictures(seat);
+        for (int i = 1; i <= 10; ++i)
+            if (piles.exists(i)) right = std::max(right, piles(i).rectPx().right());
+        if (f.Label3.exists(seat - 1)) right = std::max(right, f.Label3(seat - 1).rectPx().right());
+    }
+    for (int c = 1; c <= eng.NumCenters; ++c)
+        if (f.PicCenter.exists(c)) right = std::max(right, f.PicCenter(c).rectPx().right());
+    return right;
+}
+
 void shift(vb::Control& c, double dx, double dy) {
     const QRectF r = c.rectPx();
     c.setRectPx(r.translated(dx, dy));
@@ -145,13 +190,25 @@ void shift(vb::Control& c, double dx, double dy) {
 }  // namespace
 
 int MainWindowWidthTw() {
-    return eng.ScreenWidthTw <= 15360 ? static_cast<int>(eng.ScreenWidthTw) : kWideWindowTw;
+    const int full = eng.ScreenWidthTw <= 15360 ? static_cast<int>(eng.ScreenWidthTw) : kWideWindowTw;
+    // The small two-player table is the large one scaled down: on a screen
+    // that shows the large one, the window narrows with it. The avatar keeps
+    // its size (but on a screen narrower than 12000 twips), so the window
+    // keeps room for it right of the piles.
+    if (eng.NumPlayers == 2 && tbl.DisplayMode >= 2 && eng.ScreenWidthTw >= kSmallScreenTw && FrmGriskExists()) {
+        const double avatarRoom =
+            eng.ScreenWidthTw >= 12000 ? kAvatarBoxTw + (eng.ScreenWidthTw >= 13000 ? 300 : 150) : 0;
+        const double piles = screen::PixelsToTwips(pilesRightPx(frmGrisk()) + kSeatGap) + vb::FrameWidthTw();
+        const double narrow = std::max(full * kScaledDown + avatarRoom * (1 - kScaledDown), piles + avatarRoom);
+        return std::min(full, static_cast<int>(vb::CInt(narrow)));
+    }
+    return full;
 }
 
 double TableRightPx() { return screen::TwipsToPixels(MainWindowWidthTw() - vb::FrameWidthTw()); }
 
 SeatFan OpponentFan(int w) {
-    SeatFan fan{vb::CInt(w / 4.0), w - 6};
+    SeatFan fan{vb::CInt(w / 4.0), w + kHoldGap};
     const int seats = eng.NumPlayers - 1;
     if (seats < 2 || noScreen()) return fan;
     const double room = (TableRightPx() - seatsLeftBound() + kSeatGap) / seats - kSeatGap;
@@ -204,7 +261,7 @@ void KeepHumanRowOnWindow(int first, int last) {
     }
     // A two-player table in the large size on a screen too small for it is
     // shown scaled down: it must fit once scaled.
-    const bool scaledLater = eng.NumPlayers == 2 && tbl.DisplayMode < 2 && eng.ScreenWidthTw < 10000;
+    const bool scaledLater = eng.NumPlayers == 2 && tbl.DisplayMode < 2 && eng.ScreenWidthTw < kSmallScreenTw;
     const double over = std::ceil(right - TableRightPx() / (scaledLater ? kScaledDown : 1.0));
     if (over <= 0) return;
     for (int i = first; i <= last; ++i) shift(me(i), -over, 0);
@@ -291,6 +348,12 @@ void KeepHumanRowsInHeight() {
     if (noScreen()) return;
     FrmGrisk& f = frmGrisk();
     const double limit = screen::TwipsToPixels(f.Height() - vb::FrameHeightTw() - f.StatusBar1.heightTw()) - kSeatGap;
+    // The name's box ends with its line where the window's bottom is near.
+    vb::Control& name = f.Label9(3);
+    const QRectF box = name.rectPx();
+    if (box.bottom() > limit + kSeatGap)
+        name.setRectPx(QRectF(box.topLeft(), QSizeF(box.width(), std::max(footprintOf(f, &name).height(),
+                                                                        limit + kSeatGap - box.top()))));
     std::vector<vb::Control*> hold = humanHoldGroup(f);
     std::vector<vb::Control*> hand = humanHandGroup(f);
     double over = std::ceil(std::max(bottomOf(f, hold), bottomOf(f, hand)) - limit);
@@ -452,12 +515,13 @@ void arrowsBesideStock(FrmGrisk& f) {
     besides(f.ImgTurn1, frame.right() + kArrowGap);
 }
 
-// What the avatar keeps clear of: the piles, frames, names and centre,
-// and the message and remark lines where their texts show.
+// What the avatar keeps clear of: the piles, frames, names, the centre
+// with its texts and the menu tab (the message and remark lines then keep
+// clear of it).
 std::vector<QRectF> avatarObstacles(FrmGrisk& f) {
     std::vector<QRectF> out = tableRects(f, 1, true, true);
-    for (int line = 1; line <= 2; ++line)
-        if (f.Label9.exists(line)) out.push_back(vb::TextLinesRectPx(f.Label9(line), kTextLines));
+    for (const QRectF& r : centreLabels(f)) out.push_back(r);
+    out.push_back(f.imgMenu.rectPx());
     return out;
 }
 
@@ -485,6 +549,53 @@ void putAvatar(FrmGrisk& f, double top) {
     shift(f.imgSlap, 0, dy);
 }
 
+// The avatar (with the slap picture) at its designed place, or at another.
+void moveAvatar(FrmGrisk& f, const QPointF& at) {
+    const QPointF by = at - f.ImgAvatar.rectPx().topLeft();
+    shift(f.ImgAvatar, by.x(), by.y());
+    shift(f.imgSlap, by.x(), by.y());
+}
+
+// The avatar's place: down its column from its designed top, where that is
+// clear of the obstacles; else (anywhere) the nearest place on the table
+// that is; none when no place is.
+std::optional<QPointF> clearAvatarPlace(FrmGrisk& f, const std::vector<QRectF>& obstacles, bool anywhere) {
+    const QRectF designed = designedAvatar(f);
+    const std::vector<double> tops = clearAvatarTops(f, obstacles);
+    if (!tops.empty()) return QPointF(designed.left(), tops.front());
+    if (!anywhere) return std::nullopt;
+    return nearestClearPlace(designed, obstacles, windowRect(f));
+}
+
+// The avatar at the size its picture was fitted to, or a part of it
+// (the slap picture stays on its lower edge).
+void sizeAvatar(FrmGrisk& f, double part) {
+    if (tbl.AvatarWidthPx <= 0 || tbl.AvatarHeightPx <= 0) return;
+    if (part == 1.0 && f.ImgAvatar.rectPx().size() == QSizeF(tbl.AvatarWidthPx, tbl.AvatarHeightPx)) return;
+    vb::Control& img = f.ImgAvatar;
+    const QRectF r = img.rectPx();
+    img.setRectPx(QRectF(r.topLeft(), QSizeF(std::round(tbl.AvatarWidthPx * part), std::round(tbl.AvatarHeightPx * part))));
+    const QRectF slap = f.imgSlap.rectPx();
+    f.imgSlap.setRectPx(QRectF(QPointF(slap.left(), img.rectPx().bottom() - slap.height() - 2), slap.size()));
+}
+
+// The avatar at a clear place, at its size or, on a table crowded round
+// it, smaller (down to half); true when it found one.
+bool placeAvatarClear(FrmGrisk& f, const std::vector<QRectF>& obstacles) {
+    // In its column first at every size, then elsewhere on the table.
+    for (bool anywhere : {false, true}) {
+        for (double part : {1.0, 0.8, 0.65, 0.5}) {
+            sizeAvatar(f, part);
+            if (const std::optional<QPointF> at = clearAvatarPlace(f, obstacles, anywhere)) {
+                moveAvatar(f, *at);
+                return true;
+            }
+        }
+    }
+    sizeAvatar(f, 1.0);
+    return false;
+}
+
 // The avatar has a place of its own: clear of everything it keeps clear
 // of and of the stock.
 bool avatarHasItsPlace(FrmGrisk& f) {
@@ -493,12 +604,21 @@ bool avatarHasItsPlace(FrmGrisk& f) {
     return clear(f.ImgAvatar.rectPx(), obstacles, windowRect(f));
 }
 
-// Everything a line of text must stay clear of: the piles, the hold-row
-// frames, the names and the stock (not the board's edge).
-std::vector<QRectF> textObstacles(FrmGrisk& f) {
+// What a line of text stays clear of whatever else it crosses: the piles,
+// the hold-row frames, the names, the stock, the Deal button and the
+// avatar (where it has a place of its own).
+std::vector<QRectF> pileObstacles(FrmGrisk& f) {
     std::vector<QRectF> obstacles = tableRects(f, 1, false, true);
-    for (const vb::Control* c : {&f.Label1, &f.ImgTurn2, &f.ImgTurn1}) obstacles.push_back(c->rectPx());
+    for (const vb::Control* c : {&f.Label1, &f.ImgTurn2, &f.ImgTurn1, &f.cmdDeal}) obstacles.push_back(c->rectPx());
     if (avatarHasItsPlace(f)) obstacles.push_back(f.ImgAvatar.rectPx());
+    return obstacles;
+}
+
+// Everything a line of text must stay clear of: those and the centre's
+// own texts (the board is added where it counts).
+std::vector<QRectF> textObstacles(FrmGrisk& f) {
+    std::vector<QRectF> obstacles = pileObstacles(f);
+    for (const QRectF& r : centreLabels(f)) obstacles.push_back(r);
     return obstacles;
 }
 
@@ -527,15 +647,41 @@ bool keepLineClear(vb::Control& line, const QRectF& footprint, const std::vector
     return wasClear;
 }
 
+// The centre's own texts each the least from their places that keeps them
+// clear of the piles, their frames and stacks, the names, the board and
+// the stock: the wild counters beside their piles, then the banner.
+void keepCentreLabelsClear(FrmGrisk& f) {
+    if (noScreen()) return;
+    std::vector<QRectF> obstacles = tableRects(f, 1, true, true);
+    for (const vb::Control* c : {&f.Label1, &f.ImgTurn2, &f.ImgTurn1}) obstacles.push_back(c->rectPx());
+    for (int c = 1; c <= eng.NumCenters; ++c) {
+        if (!f.LblWild.exists(c)) continue;
+        vb::Control& wild = f.LblWild(c);
+        moveClear({&wild}, wild.rectPx(), obstacles, windowRect(f));
+        obstacles.push_back(wild.rectPx());
+    }
+    if (!f.Label9.exists(0)) return;
+    vb::Control& banner = f.Label9(0);
+    QRectF footprint = vb::TextLinesRectPx(banner, 1);
+    footprint.setWidth(std::min(footprint.width(), kBannerWidth));
+    moveClear({&banner}, footprint, obstacles, windowRect(f));
+    // Its box ends at the table's right edge.
+    const QRectF box = banner.rectPx();
+    if (box.right() > windowRect(f).right())
+        banner.setRectPx(QRectF(box.topLeft(), QSizeF(std::max(kBannerWidth, windowRect(f).right() - box.left()), box.height())));
+}
+
 }  // namespace
 
 void KeepAvatarClear() {
     if (noScreen()) return;
     FrmGrisk& f = frmGrisk();
+    // From its designed place and size.
+    sizeAvatar(f, 1.0);
+    PlaceTurnImages();
     std::vector<QRectF> obstacles = avatarObstacles(f);
     obstacles.push_back(stockFootprint(f));
-    const std::vector<double> tops = clearAvatarTops(f, obstacles);
-    putAvatar(f, tops.empty() ? AvatarDesignedTopPx() : tops.front());
+    if (!placeAvatarClear(f, obstacles)) moveAvatar(f, designedAvatar(f).topLeft());
 }
 
 void KeepStockClear() {
@@ -546,17 +692,26 @@ void KeepStockClear() {
     if (!noScreen()) {
         KeepAvatarClear();
         // Where the stock leaves the avatar no place, the avatar goes as low
-        // in its column as the piles and the text lines leave it, when the
-        // stock then finds a place above or beside it.
+        // in its column as the piles and the text lines leave it (or where
+        // the table has a place for it), when the stock then finds a place
+        // above or beside it.
         if (!avatarHasItsPlace(f)) {
+            sizeAvatar(f, 1.0);
+            PlaceTurnImages();
             const std::vector<double> tops = clearAvatarTops(f, avatarObstacles(f));
-            if (!tops.empty()) putAvatar(f, tops.back());
+            if (!tops.empty())
+                putAvatar(f, tops.back());
+            else
+                placeAvatarClear(f, avatarObstacles(f));
         }
         withAvatar.push_back(f.ImgAvatar.rectPx());
-        roomForBoth = !clearAvatarTops(f, avatarObstacles(f)).empty() &&
-                      clear(f.ImgAvatar.rectPx(), avatarObstacles(f), windowRect(f)) &&
+        roomForBoth = clear(f.ImgAvatar.rectPx(), avatarObstacles(f), windowRect(f)) &&
                       nearestClearPlace(stockFootprint(f), withAvatar, windowRect(f));
-        if (!roomForBoth) putAvatar(f, AvatarDesignedTopPx());
+        if (!roomForBoth) {
+            sizeAvatar(f, 1.0);
+            PlaceTurnImages();
+            moveAvatar(f, designedAvatar(f).topLeft());
+        }
     }
     const std::vector<vb::Control*> stock{&f.Label1, &f.ImgTurn2, &f.ImgTurn1, &f.PicCenter(0)};
     // Where no place has room for the arrows above and below the stock,
@@ -564,32 +719,149 @@ void KeepStockClear() {
     const std::vector<QRectF>& stockClearOf = roomForBoth ? withAvatar : obstacles;
     if (!moveClear(stock, stockFootprint(f), stockClearOf, windowRect(f))) {
         arrowsBesideStock(f);
-        moveClear(stock, stockFootprint(f), stockClearOf, windowRect(f));
+        // Where the centre's texts leave the stock no place, it keeps clear
+        // of the piles at least (the texts then keep clear of it).
+        if (!moveClear(stock, stockFootprint(f), stockClearOf, windowRect(f)))
+            moveClear(stock, stockFootprint(f), stockObstacles(f, true, false), windowRect(f));
+    }
+    // An avatar left at its designed place over a pile, a frame or a text
+    // takes a clear place round the stock where it stands now.
+    if (!roomForBoth && !noScreen() && !clear(f.ImgAvatar.rectPx(), avatarObstacles(f), windowRect(f))) {
+        std::vector<QRectF> aroundStock = avatarObstacles(f);
+        aroundStock.push_back(stockFootprint(f));
+        if (!placeAvatarClear(f, aroundStock)) moveAvatar(f, designedAvatar(f).topLeft());
     }
     // The Deal button the same way, clear of the stock, the names and the
     // avatar too.
     obstacles = tableRects(f, 1, true, true);
+    for (const QRectF& r : centreLabels(f)) obstacles.push_back(r);
     obstacles.push_back(stockFootprint(f));
+    obstacles.push_back(f.imgMenu.rectPx());
     withAvatar = obstacles;
     withAvatar.push_back(f.ImgAvatar.rectPx());
     if (!moveClear({&f.cmdDeal}, f.cmdDeal.rectPx(), withAvatar, windowRect(f)))
         moveClear({&f.cmdDeal}, f.cmdDeal.rectPx(), obstacles, windowRect(f));
 }
 
+std::optional<QPointF> ClearPlaceFor(const QSizeF& size, const QPointF& wanted, bool clearOfTexts) {
+    FrmGrisk& f = frmGrisk();
+    std::vector<QRectF> obstacles = textObstacles(f);
+    obstacles.push_back(f.imgCenter.rectPx());
+    if (clearOfTexts)
+        for (int line = 1; line <= 2; ++line)
+            if (f.Label9.exists(line)) obstacles.push_back(vb::TextLinesRectPx(f.Label9(line), kTextLines));
+    return nearestClearPlace(QRectF(wanted, size), obstacles, windowRect(f));
+}
+
+void PlaceStatusNotice() {
+    if (noScreen()) return;
+    FrmGrisk& f = frmGrisk();
+    vb::Control& notice = f.StatusMsg;
+    std::vector<QRectF> clearOfPiles = textObstacles(f);
+    clearOfPiles.push_back(f.imgCenter.rectPx());
+    std::vector<QRectF> clearOfTexts = clearOfPiles;
+    for (int line = 1; line <= 2; ++line)
+        if (f.Label9.exists(line)) clearOfTexts.push_back(vb::TextLinesRectPx(f.Label9(line), kTextLines));
+    const QPointF designed(kNoticeLeft, kNoticeTop);
+    // As tall as its text comes out at a width: narrower boxes take more
+    // lines.
+    const auto sizeAt = [&](double width) {
+        notice.setRectPx(QRectF(designed, QSizeF(width, 1000)));
+        const double text = vb::CaptionRectPx(notice).height();
+        return QSizeF(width, std::max(kNoticeLeastHeight, std::ceil(text) + 2 * kNoticePad));
+    };
+    // Where the table has no room for it, it may lie over the board and the
+    // centre's texts, clear of the piles, their frames, names and the stock;
+    // on a table crowded all over, over anything drawn under it (it comes to
+    // the front of the labels and pictures without windows), clear of the
+    // piles, the buttons and the menu tab, which would cover it or hide.
+    std::vector<QRectF> clearOfPilesOnly = pileObstacles(f);
+    std::vector<QRectF> clearOfWindows{f.imgMenu.rectPx()};
+    for (const vb::Control* c : f.paintOrder())
+        if (!c->windowless() && c->shown() && c != &f.picPanel && c != &f.StatusBar1) clearOfWindows.push_back(c->rectPx());
+    // Its designed font first, then smaller ones, before it lies over the
+    // board; the narrowest boxes (its text on many lines) only on a table
+    // crowded all over. A box too narrow for a word of its text is passed.
+    const auto place = [&]() {
+        const std::vector<const std::vector<QRectF>*> tiers{&clearOfTexts, &clearOfPiles, &clearOfPilesOnly,
+                                                            &clearOfWindows};
+        const std::vector<double> widths{kNoticeWidth, 400.0, 320.0, 260.0, 200.0};
+        const std::vector<double> narrow{160.0, 140.0, 120.0, 100.0};
+        for (const std::vector<double>* tryWidths : {&widths, &narrow}) {
+            for (const std::vector<QRectF>* obstacles : tiers) {
+                if (tryWidths == &narrow && obstacles != &clearOfWindows) continue;
+                for (double font : {kNoticeFont, 10.0, 8.25}) {
+                    notice.setFontSize(font);
+                    for (double width : *tryWidths) {
+                        const QSizeF size = sizeAt(width);
+                        if (vb::CaptionRectPx(notice).width() > width - 2) continue;
+                        if (const std::optional<QPointF> at =
+                                nearestClearPlace(QRectF(designed, size), *obstacles, windowRect(f))) {
+                            notice.setRectPx(QRectF(*at, size));
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+        // No place at all: at its designed place, inside the window.
+        notice.setFontSize(kNoticeFont);
+        const QRectF window = windowRect(f);
+        const QSizeF size = sizeAt(std::min(kNoticeWidth, window.width()));
+        notice.setRectPx(QRectF(QPointF(std::clamp(designed.x(), 0.0, window.right() - size.width()),
+                                        std::clamp(designed.y(), 0.0, std::max(0.0, window.bottom() - size.height()))),
+                                size));
+    };
+    place();
+    notice.ZOrder(0);
+}
+
 bool KeepTextLinesClear() {
     FrmGrisk& f = frmGrisk();
     if (!f.Label9.exists(2)) return true;
+    keepCentreLabelsClear(f);
     std::vector<QRectF> obstacles = textObstacles(f);
     // Each line is kept clear where its text shows: as many lines as its
-    // longest text, from the top of its box.
+    // longest text, from the top of its box; off the centre board, which
+    // would hide it under its rim (where the table leaves the message no
+    // other place, it may cross the board's edge).
     vb::Control& message = f.Label9(1);
-    const bool messageClear = keepLineClear(message, vb::TextLinesRectPx(message, kTextLines), obstacles, windowRect(f));
-    // The remark shows beside the message: it keeps clear of it too, and
-    // off the centre board, which only the message line may cross.
+    std::vector<QRectF> withBoard = obstacles;
+    withBoard.push_back(f.imgCenter.rectPx());
+    bool messageClear = keepLineClear(message, vb::TextLinesRectPx(message, kTextLines), withBoard, windowRect(f));
+    if (!messageClear)
+        messageClear = keepLineClear(message, vb::TextLinesRectPx(message, kTextLines), obstacles, windowRect(f));
+    // A table too crowded for that keeps the message clear of the piles,
+    // their frames, the names and the stock at least.
+    if (!messageClear)
+        messageClear = keepLineClear(message, vb::TextLinesRectPx(message, kTextLines), pileObstacles(f), windowRect(f));
+    // (The turn messages show while a game is under way, when the Deal
+    // button is hidden: at the last they may lie where it stands.)
+    if (!messageClear) {
+        std::vector<QRectF> piles = pileObstacles(f);
+        const auto deal = std::find(piles.begin(), piles.end(), f.cmdDeal.rectPx());
+        if (deal != piles.end()) piles.erase(deal);
+        messageClear = keepLineClear(message, vb::TextLinesRectPx(message, kTextLines), piles, windowRect(f));
+        // An avatar that took the message's last place elsewhere on the
+        // table gives it back and goes to its own corner.
+        const auto avatar = std::find(piles.begin(), piles.end(), f.ImgAvatar.rectPx());
+        if (!messageClear && avatar != piles.end()) {
+            piles.erase(avatar);
+            messageClear = keepLineClear(message, vb::TextLinesRectPx(message, kTextLines), piles, windowRect(f));
+            if (messageClear && f.ImgAvatar.rectPx().intersects(vb::TextLinesRectPx(message, kTextLines))) {
+                sizeAvatar(f, 1.0);
+                PlaceTurnImages();
+                moveAvatar(f, designedAvatar(f).topLeft());
+            }
+        }
+    }
+    // The remark shows beside the message: it keeps clear of it too, and of
+    // the board.
+    obstacles = withBoard;
     obstacles.push_back(vb::TextLinesRectPx(message, kTextLines));
-    obstacles.push_back(f.imgCenter.rectPx());
     vb::Control& remark = f.Label9(2);
     const bool remarkClear = keepLineClear(remark, vb::TextLinesRectPx(remark, kTextLines), obstacles, windowRect(f));
+    if (f.StatusMsg.Visible()) PlaceStatusNotice();
     return messageClear && remarkClear;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRectF>
+#include <optional>
 
 namespace vb {
 class Control;
@@ -14,16 +15,18 @@ class ControlArray;
 namespace grisk {
 
 // The main window's width in twips as the layout sizes it: the screen's,
-// but 16665 on a screen wider than 15360 twips.
+// but 16665 on a screen wider than 15360 twips; the small two-player table
+// on a screen that shows the large one takes the width scaled as the table
+// is.
 int MainWindowWidthTw();
 // The right edge of the window's inner area, in pixels.
 double TableRightPx();
 
 // How an opponent's piles fan out at a three- or four-player table, for
-// cards w pixels wide: the hand steps right by a quarter card and the hold
-// piles by a card less 6 pixels. On a window too narrow for every seat
-// side by side (640 pixels with four players) both steps shrink just
-// enough for the seats to fit.
+// cards w pixels wide: the hand steps right by a quarter card, and the hold
+// piles stand side by side, each card whole. On a window too narrow for
+// every seat side by side (800 pixels and less with four players) both
+// steps shrink just enough for the seats to fit.
 struct SeatFan {
     int handStep;
     int holdStep;
@@ -84,5 +87,22 @@ void KeepAvatarClear();
 // each stays where it is when nothing is in the way. The avatar takes its
 // place first.
 void KeepStockClear();
+
+// The notice in the middle of the table (StatusMsg) at the place nearest
+// its designed one that is clear of the piles, their frames, the names,
+// the stock, the avatar, the Deal button, the centre board and its texts,
+// and where the table has room, of the message and remark lines' texts;
+// a narrower box (its text on more lines) where the table has no room for
+// the whole width. A table with no such place has it over the board, and
+// one crowded all over over the frames and names, never under a pile or a
+// button; it comes to the front of the labels and pictures it may cover.
+void PlaceStatusNotice();
+
+// The place (top left, pixels) nearest wanted for a picture of that size
+// that lies inside the table and clear of what the table's texts keep
+// clear of (piles, hold-row frames, names, the stock, the avatar), of the
+// centre board and, where asked, of the message and remark lines' texts;
+// none when no place is.
+std::optional<QPointF> ClearPlaceFor(const QSizeF& size, const QPointF& wanted, bool clearOfTexts);
 
 }  // namespace grisk

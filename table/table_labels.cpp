@@ -4,6 +4,7 @@
 
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
+#include "records/state.h"
 #include "table/state.h"
 #include "table/table_fit.h"
 
@@ -102,6 +103,19 @@ void PlaceTableLabels() {
     else
         fourCentresLargeTable(f);
     KeepTextLinesClear();
+}
+
+void ShowStatusNotice(const QString& text) {
+    vb::Control& notice = frmGrisk().StatusMsg;
+    notice.setCaption(text);
+    PlaceStatusNotice();
+    notice.setVisible(true);
+}
+
+void ShowRemarkBackdrop() {
+    vb::Control& remark = frmGrisk().Label9(2);
+    remark.setBackStyle(recs.OpaqueLabels ? 1 : 0);
+    if (recs.OpaqueLabels) remark.setBackColor(recs.TableColor);
 }
 
 }  // namespace grisk

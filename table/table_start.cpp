@@ -37,7 +37,9 @@ void LayOutFirstTable() {
 
 void ApplyStartDisplayMode() {
     FrmGrisk& f = frmGrisk();
-    if (tbl.DisplayMode < 2 && eng.ScreenWidthTw < kSmallScreenTw) {
+    // (A small screen shows its one table: small cards in their rows, the
+    // display menu off, whatever a larger screen stored.)
+    if (tbl.DisplayMode != 2 && eng.ScreenWidthTw < kSmallScreenTw) {
         tbl.SmallDisplay = true;
         tbl.DisplayMode = 2;
         DisableDisplayMenuForSmallScreen();

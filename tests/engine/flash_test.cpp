@@ -14,6 +14,7 @@
 #include "play_fixture.h"
 #include "records/profile.h"
 #include "records/state.h"
+#include "table/table_geometry.h"
 
 using namespace grisk;
 
@@ -108,20 +109,68 @@ TEST_F(FlashTest, ARowThatIsNotInTheTableShowsNothing) {
     }
 }
 
-// Closing in the middle leaves the show as it stands: with two players and
-// three centre piles the first frame sits at the left edge, level with the
-// remark line, over the hidden first centre pile.
-TEST_F(FlashTest, TheShowIsPaintedAtTheLeftEdgeLevelWithTheRemarkLine) {
+// The show is painted over the table's middle, beside the centre board,
+// wherever the table leaves it room: whole inside the window, under no
+// pile, frame or name, and hiding no pile; on a table without such room it
+// lies over the board and hides just the centre piles it covers. Closing
+// in the middle leaves the first frame as it stands.
+TEST_F(FlashTest, TheShowStandsBesideTheCentreAndHidesOnlyThePilesItCovers) {
+    struct Case {
+        int players, centres, mode;
+        double widthTw;
+    };
+    const Case cases[] = {{2, 3, 0, 19200}, {2, 3, 0, 12000}, {2, 3, 2, 9600}, {2, 4, 0, 19200}, {2, 4, 2, 9600},
+                          {3, 4, 0, 19200}, {3, 4, 0, 12000}, {3, 4, 2, 9600}, {4, 4, 0, 19200}, {4, 4, 0, 12000},
+                          {4, 4, 2, 9600}};
     waits::SetPauseScale(0.001);
-    QTimer::singleShot(0, [] { eng.Quitting = true; });
-    Flash(0);
-    EXPECT_EQ(frmFlasher().FramesShown, std::vector<int>{1});
-    EXPECT_FALSE(f().PicCenter(1).Visible());
-    const QImage table = f().Picture();
-    ASSERT_FALSE(table.isNull());
     const QImage frame = pms::PersonalityFrame("Grisk", 1);
-    const int top = static_cast<int>(screen::TwipsToPixels(f().Label9(2).topTw()));
-    EXPECT_EQ(table.copy(0, top, frame.width(), frame.height()), frame);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.players << " players, " << c.centres << " centres, mode " << c.mode
+                                        << ", " << c.widthTw << " twips");
+        buildTable(c.players, c.centres, c.mode, c.widthTw);
+        f().setPicture(QImage());
+        std::vector<const vb::Control*> shownBefore;
+        for (const vb::Control* ctl : f().controls())
+            if (ctl->Visible()) shownBefore.push_back(ctl);
+        QTimer::singleShot(0, [] { eng.Quitting = true; });
+        Flash(0);
+        eng.Quitting = false;
+        ASSERT_EQ(frmFlasher().FramesShown, std::vector<int>{1});
+
+        // Where the frame was painted.
+        const QImage table = f().Picture();
+        ASSERT_FALSE(table.isNull());
+        QRect at;
+        for (int y = 0; y + frame.height() <= table.height() && at.isNull(); ++y)
+            for (int x = 0; x + frame.width() <= table.width() && at.isNull(); ++x)
+                if (table.pixel(x + frame.width() / 2, y + frame.height() / 2) ==
+                        frame.pixel(frame.width() / 2, frame.height() / 2) &&
+                    table.copy(x, y, frame.width(), frame.height()) == frame)
+                    at = QRect(x, y, frame.width(), frame.height());
+        ASSERT_FALSE(at.isNull()) << "the first frame is painted whole";
+        EXPECT_TRUE(grisk::TableInnerRect().contains(QRectF(at)));
+        // Beside the centre board: no further from it than the show is tall.
+        const QRectF board = grisk_test::pixelRect(f().imgCenter);
+        const QRectF near = board.adjusted(-at.height(), -at.height(), at.height(), at.height());
+        EXPECT_TRUE(near.intersects(QRectF(at))) << "the show at " << at.x() << "," << at.y() << " is far from the board";
+
+        // Nothing painted over it but the centre piles' board, and nothing
+        // hidden but the centre piles under it.
+        for (const vb::Control* ctl : shownBefore) {
+            const bool centrePile = ctl->Name() == "PicCenter" && ctl->Index() >= 1;
+            const bool under = ctl->rectPx().intersects(QRectF(at));
+            if (centrePile && under)
+                EXPECT_FALSE(ctl->Visible()) << "centre pile " << ctl->Index() << " under the show";
+            else
+                EXPECT_TRUE(ctl->Visible()) << ctl->Name().toStdString() << "(" << ctl->Index() << ") was hidden";
+            const vb::Kind k = ctl->kind();
+            // Pictures, and the frames round the hold rows and the stock.
+            const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Image || k == vb::Kind::Shape ||
+                                 ctl->Name() == "Label3" || ctl == &f().Label1;
+            if (ctl->Visible() && picture && ctl != &f().imgCenter && ctl->Name() != "StatusBar1")
+                EXPECT_FALSE(under) << ctl->Name().toStdString() << "(" << ctl->Index() << ") lies over the show";
+        }
+    }
 }
 
 // A new game with another seat to move ends the show; the table comes back.
@@ -135,18 +184,6 @@ TEST_F(FlashTest, ANewGameWithAnotherSeatToMoveEndsTheShow) {
     EXPECT_EQ(frmFlasher().FramesShown.size(), 1u);
     EXPECT_TRUE(f().Picture().isNull());
     EXPECT_TRUE(f().PicCenter(1).Visible());
-}
-
-TEST_F(FlashTest, WithMorePlayersTheHumansPayOffPileMakesRoom) {
-    buildTable(3, 4);
-    waits::SetPauseScale(0.001);
-    QTimer::singleShot(0, [] { eng.Quitting = true; });
-    Flash(0);
-    EXPECT_FALSE(f().Picture7(1).Visible());
-    const QImage frame = pms::PersonalityFrame("Grisk", 1);
-    const int left = static_cast<int>(screen::TwipsToPixels(f().imgCenter.leftTw() + f().imgCenter.widthTw()));
-    const int top = static_cast<int>(screen::TwipsToPixels(f().Label9(2).topTw() - 220));
-    EXPECT_EQ(f().Picture().copy(left, top, frame.width(), frame.height()), frame);
 }
 
 }  // namespace

@@ -5,10 +5,17 @@
 
 #include <QFileInfo>
 #include <set>
+#include <vector>
+#include <string>
+#include <cmath>
+#include <algorithm>
+#include <QTimer>
 
 #include "engine/card_handling.h"
 #include "engine/open_files.h"
 #include "engine/player_move.h"
+#include "platform/eventwait.h"
+#include "engine/cards.h"
 #include "play_fixture.h"
 #include "records/move_log.h"
 #include "records/saved_game_record.h"
@@ -191,6 +198,71 @@ TEST_F(PlayEffectsTest, AnotherSeatsHandIsSortedFaceDown) {
     EXPECT_FALSE(f().Picture1(2).Visible());
     EXPECT_EQ(eng.Player2.Slots(0, 4), Card(1, 4));
     EXPECT_EQ(f().Picture1(4).Drawn(), "back large");
+}
+
+}  // namespace
+
+namespace {
+
+using grisk_test::Card;
+
+// Every card seen in flight is the card alone: whenever the moving picture
+// shows, it shows a card as large as itself (no box round it in the plain
+// back's colour), and the other seats' own moving pictures never show. At
+// four players in the large size, with a back that has a colour of its own:
+// the human's last hand card flies and the hand is refilled card by card,
+// then each other seat plays its pay-off card.
+class FlyingCardTest : public grisk_test::PlayTest {};
+
+TEST_F(FlyingCardTest, EveryCardInFlightIsTheCardAlone) {
+    table(4, 4);
+    grisk::recs.PlainColor = 0xECD6D0;
+    setSide({Card(8, 5), Card(9, 5), Card(6, 5)});
+    setHand({Card(1, 2), 0, 0, 0, 0});
+    // The seats' pay-off tops (a Jack, an Eight, a Five) each fit a pile.
+    stackCentre(2, 7, 3);
+    stackCentre(3, 4, 3);
+    stackCentre(4, 10, 4);
+    for (int seat = 2; seat <= 4; ++seat)
+        setSeatHand(seat, {Card(2, seat), Card(2, seat + 3), Card(3, seat), Card(3, seat + 3), Card(12, seat)});
+    std::vector<int> stock;
+    for (int i = 0; i < 30; ++i) stock.push_back(Card(12, i % 8));
+    setStock(stock);
+    show();
+
+    std::vector<std::string> faults;
+    int seen = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        grisk::FrmGrisk& table = grisk::frmGrisk();
+        const vb::Control& moving = table.Picture1(0);
+        if (moving.Visible()) {
+            ++seen;
+            const QSizeF box = grisk_test::pixelRect(moving).size();
+            const QSizeF card = QSizeF(moving.Picture().size());
+            if (moving.Picture().isNull() || std::abs(box.width() - card.width()) > 0.5 ||
+                std::abs(box.height() - card.height()) > 0.5)
+                faults.push_back("a card of " + std::to_string(card.width()) + "x" + std::to_string(card.height()) +
+                                 " in a box of " + std::to_string(box.width()) + "x" + std::to_string(box.height()));
+        }
+        for (vb::ControlArray* seat : {&table.Picture2, &table.Picture3})
+            if (seat->exists(0) && (*seat)(0).Visible()) faults.push_back(seat->Name().toStdString() + "(0) shows");
+    });
+    waits::SetPauseScale(0.01);
+    watch.start();
+    play(2, 1);  // the last hand card: the hand is refilled
+    EXPECT_EQ(grisk::HandCards(eng.PlayerSlots), 5);
+    discard(2, 1);
+    watch.stop();
+    for (const vb::ShownBox& box : vb::msgbox_script::shown()) ADD_FAILURE() << box.text.toStdString();
+    waits::SetPauseScale(0);
+    EXPECT_GT(seen, 0) << "the moving picture was seen";
+    for (int seat = 2; seat <= 4; ++seat)
+        EXPECT_LT(grisk::SeatRecord(seat).RecSideCount, 3) << "seat " << seat << " played its pay-off card";
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 }  // namespace

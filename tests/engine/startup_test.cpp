@@ -27,6 +27,7 @@
 #include "net/state.h"
 #include "platform/eventwait.h"
 #include "platform/formwindow.h"
+#include "platform/keys.h"
 #include "platform/msgbox.h"
 #include "platform/termination.h"
 #include "platform/personality_programs.h"
@@ -39,7 +40,11 @@
 #include "records/saved_game_record.h"
 #include "records/score_record.h"
 #include "records/state.h"
+#include "shell/frm_options.h"
+#include "shell/keyboard.h"
+#include "shell/menu_commands.h"
 #include "shell/state.h"
+#include "shell/tips.h"
 #include "shell/tutorial.h"
 #include "table/card_drawing.h"
 #include "support/test_support.h"
@@ -487,6 +492,37 @@ TEST_F(StartupTest, TheFirstStartSignsInAndOpensTheTutorial) {
     EXPECT_FALSE(cmd.TutorialOn);
 }
 
+// The font backdrop chosen in the preferences is the player's: the remark
+// line is drawn on it again after a restart, and not once it is switched
+// off.
+TEST_F(StartupTest, TheFontBackdropComesBackAfterARestart) {
+    start("Ann");
+    if (FrmTutorialExists() && frmTutorial().isLoaded()) frmTutorial().Unload();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        vb::forms::queueModalAction("frmOptions", [](vb::Form& form) {
+            auto& w = static_cast<FrmOptions&>(form);
+            vb::UserPicksTab(w.tbsOptions, kFontAndBackground - 1);
+            vb::UserClicks(w.CKFnt);
+            vb::UserClicks(w.cmdOK);
+        });
+        int key = vb::vbKeyEnd;
+        HandleKeyDown(key, 0);
+        ASSERT_EQ(vb::forms::pendingModalActions(), 0) << "the preferences opened";
+        EXPECT_EQ(frmGrisk().Label9(2).BackStyle(), on ? 1 : 0);
+        close();
+        restart();
+        ASSERT_TRUE(frmGrisk().isLoaded());
+        EXPECT_EQ(recs.OpaqueLabels, on);
+        EXPECT_EQ(frmGrisk().Label9(2).BackStyle(), on ? 1 : 0) << "the remark line after the restart";
+        if (on) {
+            EXPECT_EQ(frmGrisk().Label9(2).BackColor(), recs.TableColor);
+        }
+        if (FrmTipExists() && frmTip().isLoaded()) frmTip().Unload();
+    }
+    close();
+}
+
 // A known player's start: the table waits for the Deal button.
 class DealAtStartTest : public StartupTest {
 protected:
@@ -522,6 +558,44 @@ TEST_F(DealAtStartTest, NothingIsDealtAtStartUpAndTheDealButtonDealsAGame) {
     EXPECT_EQ(SavedGameRecord::decode(bytes).SideCount, eng.SideOption + 1);
     close();
     EXPECT_FALSE(f.isLoaded());
+}
+
+// Another player signs in from the Game menu, between games or during one
+// (a new name or a known one; the player in force signing in again changes
+// nothing): the table is left as after a game's end,
+// with the Deal button, the hint and that player's status bar, and the
+// Deal button deals their game.
+TEST_F(DealAtStartTest, AfterAnotherPlayerSignsInTheDealButtonDealsTheirGame) {
+    startKnownPlayer();
+    FrmGrisk& f = frmGrisk();
+    // Bob is new and comes between games; Ann, known, and Cy, new, during
+    // the game the last one dealt.
+    for (const char* name : {"Bob", "Ann", "Cy"}) {
+        SCOPED_TRACE(name);
+        if (eng.Pturn != 0) {
+            // The player in force signing in again: the game goes on.
+            grisk_test::QueueSignIn(recs.LastPlayer);
+            MenuGameCommand(1);
+            EXPECT_EQ(eng.Pturn, 1);
+            EXPECT_FALSE(f.cmdDeal.Visible());
+        }
+        grisk_test::QueueSignIn(name);
+        MenuGameCommand(1);
+        ASSERT_EQ(recs.LastPlayer, name);
+        EXPECT_EQ(eng.Pturn, 0);
+        EXPECT_TRUE(f.cmdDeal.Visible());
+        EXPECT_EQ(f.Label9(2).Caption(), "Select NEW from the Game Menu to start a new game.");
+        EXPECT_EQ(f.StatusBar1.Panels(1).Text, QString(name) + ":");
+        EXPECT_EQ(f.StatusBar1.Panels(5).Text, recs.OppName + ":");
+        EXPECT_TRUE(f.StatusBar1.Panels(8).Text.isEmpty());
+
+        f.Click(f.cmdDeal);
+        EXPECT_FALSE(f.cmdDeal.Visible());
+        EXPECT_EQ(eng.Pturn, 1);
+        EXPECT_EQ(eng.SideCount, eng.SideOption + 1);
+        for (int s = 2; s <= 6; ++s) EXPECT_TRUE(f.Picture7(s).Drawn().startsWith("face")) << s;
+    }
+    close();
 }
 
 TEST_F(DealAtStartTest, ClosingDuringTheDealEndsTheProgramOnceTheDealHasUnwound) {

@@ -11,6 +11,7 @@
 #include "engine/end_turn.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
+#include "table/wild_counters.h"
 #include "opponent/greedy_seat.h"
 #include "platform/random.h"
 #include "records/profile_record.h"
@@ -102,10 +103,13 @@ TEST_F(WholeGameTest, TheWildCountersStartAgainWithEachDeal) {
     ASSERT_GT(eng.PlayerWildSide + eng.PlayerWildHand, 0) << "the human played a King";
     ASSERT_NE(f().StatusBar1.Panels(4).Text, "Wild:  0/ 0");
     playToTheEnd();
+    WildUpdate();
+    ASSERT_NE(f().StatusBar1.Panels(8).Text, "Wild:  0/ 0") << "the opponent played a King";
     Game_New();
     EXPECT_EQ(eng.PlayerWildSide, 0);
     EXPECT_EQ(eng.PlayerWildHand, 0);
     EXPECT_EQ(f().StatusBar1.Panels(4).Text, "Wild:  0/ 0");
+    EXPECT_EQ(f().StatusBar1.Panels(8).Text, "Wild:  0/ 0") << "the opponent's counters start again too";
 }
 
 }  // namespace

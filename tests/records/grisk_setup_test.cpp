@@ -122,6 +122,12 @@ TEST_F(GriskSetupTest, TheOtherBackgroundsTheEmotionIconAndTheSlapAreReadable) {
         EXPECT_TRUE(img.load(base + "/" + name)) << name;
         EXPECT_EQ(img.size(), size) << name;
     }
+    // The backgrounds cover the table whole.
+    for (const char* name : {"User/Backgrounds/BlueBaize.gif", "User/Backgrounds/OakPlanks.gif"}) {
+        QImage img;
+        ASSERT_TRUE(img.load(base + "/" + name)) << name;
+        EXPECT_FALSE(img.hasAlphaChannel()) << name;
+    }
     const QByteArray slap = file("User/Sounds/slap.wav");
     ASSERT_GT(slap.size(), 44 + 2 * 22050 / 10) << "a tenth of a second at least";
     EXPECT_TRUE(slap.startsWith("RIFF"));
@@ -147,8 +153,8 @@ TEST_F(GriskSetupTest, EverySmileysIconAndTheChatsOwnSoundsAreThere) {
     }
 }
 
-// Every icon a letter key names is there, a picture of its own; an icon
-// the user put there first is kept as it is.
+// Every icon a letter key names is there, a picture of its own on a
+// see-through ground; an icon the user put there first is kept as it is.
 TEST_F(GriskSetupTest, EveryEmotionIconTheLettersNameIsWrittenButNeverOverTheUsers) {
     ASSERT_TRUE(QDir().mkpath(base + "/User/Icons"));
     QImage mine(16, 16, QImage::Format_RGB32);
@@ -164,6 +170,12 @@ TEST_F(GriskSetupTest, EveryEmotionIconTheLettersNameIsWrittenButNeverOverTheUse
         QImage img;
         ASSERT_TRUE(img.load(base + "/User/Icons/" + key.file)) << key.file;
         EXPECT_EQ(img.size(), QSize(32, 32)) << key.file;
+        // Drawn on a see-through ground: its corners show the table under
+        // it, its middle is the drawing.
+        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+            EXPECT_EQ(qAlpha(argb.pixel(corner)), 0) << key.file << " at " << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(argb.pixel(16, 16)), 255) << key.file;
         const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
         pictures.insert(QByteArray(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()));
     }

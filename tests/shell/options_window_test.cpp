@@ -1,6 +1,7 @@
-// The preferences window, reached with End: each page applies only itself,
-// the card pages' previews and their plain-back colours, the faces put
-// back whichever way the window closes, the label font and the sounds.
+// The preferences window, reached with End: Apply acts on its page, OK on
+// every page left with changes too, the card pages' previews and their
+// plain-back colours, the faces put back whichever way the window closes,
+// the label font and the sounds.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QWidget>
+#include <cmath>
 #include <functional>
 
 #include "engine/frm_grisk.h"
@@ -25,6 +27,7 @@
 #include "table/card_art.h"
 #include "table/frm_pic.h"
 #include "table/frm_std_sm.h"
+#include "table/menu_strip.h"
 #include "table/state.h"
 #include "table_fixture.h"
 
@@ -56,24 +59,39 @@ protected:
     static QImage sheet() { return frmStdSm().imgALL.Picture(); }
 };
 
-// Changes on one page are lost when another page is applied: OK applies
-// the page on show only.
-TEST_F(OptionsWindowTest, EachPageAppliesOnlyItself) {
+// Apply acts on the page on show only; a page left with changes keeps them
+// (they show again when the page is chosen again) and OK applies them with
+// the page on show; Cancel applies none, whatever page holds them.
+TEST_F(OptionsWindowTest, OkAppliesThePagesLeftWithChanges) {
     const double font = frmGrisk().Label9(2).FontSize();
     recs.SoundLevel = 0;
-    ASSERT_TRUE(pressEnd([](FrmOptions& w) {
+    ASSERT_TRUE(pressEnd([font](FrmOptions& w) {
         EXPECT_EQ(w.SelectedTab(), kPickACard);
         tab(w, kFontAndBackground);
         vb::UserClicks(w.CmdSz(0));
         EXPECT_TRUE(w.CmdApply.Enabled());
         tab(w, kSoundsAndStyle);
-        EXPECT_FALSE(w.CmdApply.Enabled()) << "a page switch disables Apply";
+        EXPECT_FALSE(w.CmdApply.Enabled()) << "the page on show has no change yet";
         vb::UserClicks(w.OptSound(2));
+        vb::UserClicks(w.CmdApply);
+        EXPECT_EQ(recs.SoundLevel, 2) << "Apply acts on the page on show";
+        EXPECT_EQ(frmGrisk().Label9(2).FontSize(), font) << "and on no other";
+        tab(w, kFontAndBackground);
+        EXPECT_EQ(w.LblFont(0).FontSize(), font + 1) << "the page shows its change again";
+        EXPECT_TRUE(w.CmdApply.Enabled());
+        tab(w, kPickACard);
         vb::UserClicks(w.cmdOK);
         EXPECT_FALSE(w.isLoaded());
     }));
-    EXPECT_EQ(recs.SoundLevel, 2);
-    EXPECT_EQ(frmGrisk().Label9(2).FontSize(), font) << "the font change on the page left was lost";
+    EXPECT_EQ(frmGrisk().Label9(2).FontSize(), font + 1) << "OK applied the page left with its change";
+
+    ASSERT_TRUE(pressEnd([](FrmOptions& w) {
+        tab(w, kFontAndBackground);
+        vb::UserClicks(w.CmdSz(0));
+        tab(w, kSoundsAndStyle);
+        vb::UserClicks(w.CmdCancel);
+    }));
+    EXPECT_EQ(frmGrisk().Label9(2).FontSize(), font + 1) << "Cancel applied nothing";
 }
 
 // The label font, its colour, the mat and the font backdrop go to the
@@ -180,6 +198,35 @@ TEST_F(OptionsWindowTest, TheStylePage) {
     EXPECT_EQ(tbl.EmptyPilePicture, frmPic().ImgEmpty3.Picture()) << "the empty piles are wooden";
 }
 
+// The menu style the player picks is the strip the table shows: "Wood" a
+// brown one, "Metallic" a grey one (and so the command list's title).
+TEST_F(OptionsWindowTest, TheMenuStripShowsTheStylePicked) {
+    // How far the strip's red stands above its blue, on average: wood is
+    // brown, metal grey.
+    const auto warmth = [](const QImage& strip) {
+        const QImage img = strip.convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) sum += qRed(img.pixel(x, y)) - qBlue(img.pixel(x, y));
+        return sum / (img.width() * img.height());
+    };
+    for (const int picked : {1, 0, 1}) {
+        SCOPED_TRACE(picked == 0 ? "Wood" : "Metallic");
+        ASSERT_TRUE(pressEnd([picked](FrmOptions& w) {
+            tab(w, kSoundsAndStyle);
+            EXPECT_EQ(w.OptMenu(picked).Caption().trimmed(), picked == 0 ? "Wood" : "Metallic");
+            vb::UserClicks(w.OptMenu(picked));
+            vb::UserClicks(w.cmdOK);
+        }));
+        imgMenu_MouseMove();  // the strip comes out
+        const double w = warmth(frmGrisk().picPanel.Picture());
+        if (picked == 0)
+            EXPECT_GT(w, 40) << "a wooden strip";
+        else
+            EXPECT_LT(std::abs(w), 25) << "a metal strip";
+    }
+}
+
 // However the window closes after another full deck was previewed, the face
 // sheet holds the faces of the deck in force.
 TEST_F(OptionsWindowTest, LeavingPutsTheFacesInForceBack) {
@@ -188,29 +235,39 @@ TEST_F(OptionsWindowTest, LeavingPutsTheFacesInForceBack) {
         const char* how;
         int previewed;
         std::function<void(FrmOptions&)> leave;
+        int inForce;  // the deck in force afterwards
     } cases[] = {
-        {"Cancel", 7, [](FrmOptions& w) { vb::UserClicks(w.CmdCancel); }},
-        {"the close box", 8, [](FrmOptions& w) { w.Unload(vb::vbFormControlMenu); }},
+        {"Cancel", 7, [](FrmOptions& w) { vb::UserClicks(w.CmdCancel); }, 6},
+        {"the close box", 8, [](FrmOptions& w) { w.Unload(vb::vbFormControlMenu); }, 6},
+        {"Cancel from another page", 8,
+         [](FrmOptions& w) {
+             tab(w, kDeckStyles);
+             vb::UserClicks(w.CmdCancel);
+         },
+         6},
         {"OK from another page", 9,
          [](FrmOptions& w) {
              tab(w, kDeckStyles);
              vb::UserClicks(w.cmdOK);
-         }},
-        {"a numbers-only deck picked last", 7, [](FrmOptions& w) {
+         },
+         9},
+        {"a numbers-only deck picked last", 7,
+         [](FrmOptions& w) {
              vb::UserClicks(w.OptCard(2));
              vb::UserClicks(w.CmdCancel);
-         }},
+         },
+         6},
     };
-    recs.DeckStyle = 6;
     for (const auto& c : cases) {
+        recs.DeckStyle = 6;
         ASSERT_TRUE(pressEnd([&](FrmOptions& w) {
             vb::UserClicks(w.OptCardSuit(c.previewed));
             EXPECT_EQ(sheet(), card_art::FaceSheet(c.previewed - 6)) << c.how;
             EXPECT_TRUE(w.CmdApply.Enabled());
             c.leave(w);
         }));
-        EXPECT_EQ(recs.DeckStyle, 6) << c.how;
-        EXPECT_EQ(sheet(), standard) << c.how;
+        EXPECT_EQ(recs.DeckStyle, c.inForce) << c.how;
+        EXPECT_EQ(sheet(), c.inForce == 6 ? standard : card_art::FaceSheet(c.inForce - 6)) << c.how;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "shell/menu_commands.h"
 #include "table/table_geometry.h"
 
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -172,27 +173,70 @@ protected:
 // The commands of the display-size sub-menu as the Options menu runs them,
 // one after the other, from the table start-up lays out before a deal:
 // the rows up and down again, smaller, larger, and the window's default
-// size again (which also puts the window back in the corner).
+// size again, after the rows went up and after the table went small: it
+// brings back the table as it started (the window's size in the corner,
+// the display mode, every pile, frame and the board in its place). A
+// smaller two-player table narrows the window with it, on a screen that
+// shows the large one.
 TEST_P(DisplayCommandTest, EachDisplaySizeCommandLeavesTheTableWhole) {
     const SizeCase& c = GetParam();
     buildTable(c.players, c.centres, 0, c.widthTw);
     f().cmdDeal.setVisible(true);
     expectWhole("start-up");
+    // The table as it started: the window's size, the mode and the places.
+    const int startMode = tbl.DisplayMode;
+    const QSizeF startSize(f().Width(), f().Height());
+    const auto places = [this] {
+        std::vector<std::pair<std::string, QRectF>> out;
+        for (const grisk::PlacedControl& pc : grisk::VisibleTableControls()) {
+            const std::string name = pc.name.toStdString();
+            // (the stock, PicCenter 0, finds a place of its own clear of them)
+            if (name == "Picture7" || name == "Picture1" || name == "Picture2" || name == "Picture3" ||
+                (name == "PicCenter" && pc.index >= 1) || name == "Label3" || name == "imgCenter")
+                out.push_back({name + "(" + std::to_string(pc.index) + ")", pc.rect});
+        }
+        return out;
+    };
+    const auto startPlaces = places();
     const struct {
         int item;
         const char* what;
-    } commands[] = {{0, "Move Cards Up"}, {0, "Move Cards Down"}, {1, "Make Display Smaller"},
-                    {1, "Make Display Larger"}, {0, "Move Cards Up"}, {2, "Reset Default Window Size"}};
+    } commands[] = {{0, "Move Cards Up"},          {0, "Move Cards Down"},
+                    {1, "Make Display Smaller"},   {2, "Reset Default Window Size"},
+                    {1, "Make Display Smaller"},   {1, "Make Display Larger"},
+                    {0, "Move Cards Up"},          {2, "Reset Default Window Size"}};
     for (const auto& command : commands) {
         if (!tbl.DisplayMenuEnabled[static_cast<std::size_t>(command.item)]) continue;
         f().setScaleMode(vb::ScaleMode::Twips);
         f().Move(600, 450, f().Width(), f().Height());
+        const double widthBefore = f().Width();
+        const bool wasSmall = tbl.DisplayMode >= 2;
         MenuPreferencesCommand(13, command.item);
         f().setScaleMode(vb::ScaleMode::Pixels);
         expectWhole(command.what);
+        if (command.item == 1 && c.players == 2) {
+            if (!wasSmall)
+                EXPECT_LT(f().Width(), 0.95 * widthBefore) << "the window narrows with the table";
+            else
+                EXPECT_DOUBLE_EQ(f().Width(), startSize.width()) << "and widens with it again";
+        }
         if (command.item == 2) {
+            SCOPED_TRACE(command.what);
             EXPECT_DOUBLE_EQ(f().Left(), 0) << "back in the corner";
             EXPECT_DOUBLE_EQ(f().Top(), 0);
+            EXPECT_EQ(tbl.DisplayMode, startMode);
+            EXPECT_DOUBLE_EQ(f().Width(), startSize.width());
+            EXPECT_DOUBLE_EQ(f().Height(), startSize.height());
+            const auto now = places();
+            ASSERT_EQ(now.size(), startPlaces.size());
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                EXPECT_EQ(now[i].first, startPlaces[i].first);
+                const QRectF a = now[i].second, b = startPlaces[i].second;
+                EXPECT_TRUE(std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 &&
+                            std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1)
+                    << now[i].first << " at " << a.x() << "," << a.y() << " " << a.width() << "x" << a.height()
+                    << ", at start-up " << b.x() << "," << b.y() << " " << b.width() << "x" << b.height();
+            }
         }
     }
 }

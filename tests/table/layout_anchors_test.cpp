@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a line of 13 + 1), above their frames (5 higher).
         // (On a screen of 640 pixels seat 3 moves left to lie whole on the
         // window, and seat 2 the least that keeps it clear of seat 3.)
-        AnchorCase{3, 3, 71, 9600, 392, 433, 273, 433, 224, 5, 270, 104, 213, 126},
+        AnchorCase{3, 3, 71, 9600, 392, 433, 273, 433, 164, 5, 210, 104, 213, 126},
         AnchorCase{3, 4, 71, 13000, 392, 433, 273, 433, 250, 5, 296, 104, 213, 126},
         AnchorCase{3, 4, 71, 15360, 405, 433, 290, 433, 250, 5, 296, 116, 230, 126},
         AnchorCase{3, 3, 59, 13001, 405, 433, 290, 433, 250, 5, 290, 104, 230, 126},

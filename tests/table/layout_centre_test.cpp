@@ -236,7 +236,7 @@ TEST_F(CentreTest, HoldRowFramesAndTheFanOfALargerTable) {
                                                324, 112 - 8 + grisk::FrameCaptionStrip()));
 
     // The fan with small cards: hand 15 apart and 3 lower each, hold piles
-    // 53 apart (overlapping by 6), the first 8 right of the stack's end.
+    // side by side, each card whole, the first 8 right of the stack's end.
     tbl.CardWidthPx = 59;
     tbl.CardHeightPx = 80;
     grisk::PlaceTableShapes(f().Picture2, 51);
@@ -250,7 +250,7 @@ TEST_F(CentreTest, HoldRowFramesAndTheFanOfALargerTable) {
     EXPECT_DOUBLE_EQ(pixelRect(f().Picture2(2)).top(), side.top() + 3);
     EXPECT_DOUBLE_EQ(pixelRect(f().Picture2(7)).left(), pixelRect(f().Stack(51)).left() + 8);
     for (int s = 8; s <= 10; ++s) {
-        EXPECT_DOUBLE_EQ(pixelRect(f().Picture2(s)).left() - pixelRect(f().Picture2(s - 1)).left(), 53);
+        EXPECT_GE(pixelRect(f().Picture2(s)).left() - pixelRect(f().Picture2(s - 1)).left(), 59);
         EXPECT_DOUBLE_EQ(pixelRect(f().Picture2(s)).top(), tbl.SeatHoldTop);
         EXPECT_EQ(pixelRect(f().StackHold(s + 2)).topLeft(), pixelRect(f().Picture2(s)).topLeft() + QPointF(4, -4));
     }
@@ -281,10 +281,12 @@ TEST_F(CentreTest, LargerTablesKeepTheHumansCardsLargeAndTheOthersSmall) {
     }
     // The human's side pile keeps its fraction at 433 - 1.25 x 71.
     EXPECT_DOUBLE_EQ(pixelRect(f().Picture7(1)).left(), 344.25);
-    // Four players on a screen 12000 twips wide: seat 4's side pile at 590.
+    // Four players on a screen 12000 twips wide: seat 4's side pile at 602,
+    // moved from its 590 the least that lets every seat's hold piles stand
+    // whole (or nearly) side by side.
     grisk_test::ResetAll();
     buildTable(4, 3, 0, 12000);
-    EXPECT_DOUBLE_EQ(pixelRect(f().Stack(100)).left() + 2, 590);
+    EXPECT_DOUBLE_EQ(pixelRect(f().Stack(100)).left() + 2, 602);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // hold-row captions are clear of the piles; each seat shows its card size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -14,9 +15,11 @@
 #include "layout_fixture.h"
 #include "platform/formwindow.h"
 #include "records/state.h"
+#include "table/layout_reset.h"
 #include "table/skin_empty_piles.h"
 #include "table/table_fit.h"
 #include "table/table_geometry.h"
+#include "table/table_labels.h"
 
 namespace {
 
@@ -26,11 +29,14 @@ using grisk_test::pixelRect;
 
 struct TableCase {
     int players, centres, mode, widthTw;
+    // Reached from a table of two players and three centre piles, as the
+    // opponent set-up changes the counts (else laid out at start-up).
+    bool changed = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const TableCase& c) {
     return os << c.players << " players, " << c.centres << " centres, mode " << c.mode << ", "
-              << c.widthTw << " twips";
+              << c.widthTw << " twips" << (c.changed ? ", changed from two players" : "");
 }
 
 std::string where(const QRectF& r) {
@@ -65,7 +71,16 @@ protected:
     void SetUp() override {
         grisk_test::LayoutTest::SetUp();
         const TableCase& c = GetParam();
-        buildTable(c.players, c.centres, c.mode, c.widthTw);
+        if (c.changed) {
+            buildTable(2, 3, c.mode, c.widthTw);
+            eng.NumPlayers = c.players;
+            eng.NumCenters = c.centres;
+            eng.TotalCards = 52 * c.players;
+            grisk::SetPlayerCount(2, 3);
+            f().setScaleMode(vb::ScaleMode::Pixels);
+        } else {
+            buildTable(c.players, c.centres, c.mode, c.widthTw);
+        }
         // As dealt: every pile of every seat shows, with its pay-off stack
         // of twenty cards; every hold pile has cards under its top.
         for (int seat = 1; seat <= eng.NumPlayers; ++seat)
@@ -117,7 +132,9 @@ protected:
         if (a.slot <= 6 && b.slot <= 6) return true;
         if (a.slot >= 7 && b.slot >= 7 && std::abs(a.slot - b.slot) == 1) {
             const int w = static_cast<int>(a.rect.width());
-            return a.rect.intersected(b.rect).width() <= w - grisk::OpponentFan(w).holdStep;
+            // (within a scaling's rounding: a table made small and large
+            // again keeps its places to a millionth of a pixel)
+            return a.rect.intersected(b.rect).width() <= w - grisk::OpponentFan(w).holdStep + 0.01;
         }
         return false;
     }
@@ -197,6 +214,131 @@ TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
             << name << " at " << where(rect) << " meets the message line at " << where(pixelRect(f().Label9(1)));
         for (const auto& [seat, text] : names)
             EXPECT_FALSE(rect.intersects(text)) << name << " at " << where(rect) << " meets " << seat << " at " << where(text);
+    }
+}
+
+// What the player reads stays readable: no picture (a pile, a stack shape,
+// an outline, a hold-row frame, the stock's frame, the board, the avatar, a
+// button) is painted over a label's text (the message and remark lines'
+// texts, the names, the hold-row captions, the wild counters of the centre
+// piles, the banner over the centre), and no two of these texts meet.
+TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
+    const TableCase& c = GetParam();
+    const bool crowded = c.widthTw < 10000 && c.players > 2;
+    struct Shown {
+        std::string what;
+        const vb::Control* control;
+        QRectF text;
+    };
+    std::vector<Shown> texts;
+    for (const Text& t : messageAndRemarkTexts(!crowded || c.players == 3, !crowded))
+        texts.push_back({t.first, t.first.rfind("the message", 0) == 0 ? &f().Label9(1) : &f().Label9(2), t.second});
+    f().Label9(1).setCaption(QString());
+    f().Label9(2).setCaption(QString());
+    for (int seat = 1; seat <= eng.NumPlayers; ++seat) {
+        texts.push_back({"the name of seat " + std::to_string(seat), &f().Label9(seat + 2), nameText(seat)});
+        vb::Control& frame = f().Label3(seat - 1);
+        if (!frame.Caption().isEmpty())
+            texts.push_back({"the hold-row caption of seat " + std::to_string(seat), &frame, vb::CaptionRectPx(frame)});
+    }
+    for (int p = 1; p <= eng.NumCenters; ++p) {
+        vb::Control& wild = f().LblWild(p);
+        wild.setCaption(QStringLiteral("12"));
+        wild.setVisible(true);
+        texts.push_back({"the wild counter of centre pile " + std::to_string(p), &wild, vb::CaptionRectPx(wild)});
+    }
+    f().Label9(0).setCaption(QStringLiteral(" W A I T "));
+    texts.push_back({"the banner", &f().Label9(0), vb::CaptionRectPx(f().Label9(0))});
+
+    const std::vector<vb::Control*> order = f().paintOrder();
+    const auto at = [&](const vb::Control* ctl) { return std::find(order.begin(), order.end(), ctl) - order.begin(); };
+    for (const Shown& t : texts) {
+        for (const vb::Control* p : order) {
+            if (p == t.control || !p->shown() || p->rectPx().isEmpty() || at(p) < at(t.control)) continue;
+            // (the Deal button is hidden while the turn messages show)
+            if (p == &f().cmdDeal && t.control == &f().Label9(1)) continue;
+            const vb::Kind k = p->kind();
+            const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Shape || k == vb::Kind::Image ||
+                                 k == vb::Kind::CommandButton || p->Name() == "Label3" || p == &f().Label1;
+            if (picture && p != &f().picPanel && p != &f().StatusBar1) {
+                EXPECT_FALSE(t.text.intersects(p->rectPx()))
+                    << p->Name().toStdString() << "(" << p->Index() << ") at " << where(p->rectPx()) << " lies over "
+                    << t.what << " at " << where(t.text);
+            }
+        }
+    }
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b)
+            if (texts[a].control != texts[b].control) {
+                EXPECT_FALSE(texts[a].text.intersects(texts[b].text))
+                    << texts[a].what << " at " << where(texts[a].text) << " meets " << texts[b].what << " at "
+                    << where(texts[b].text);
+            }
+}
+
+// The notice in the middle of the table (the host's instructions of an
+// Internet game, the waits for the other players) reads whole at every
+// table: inside the window, its text inside its box, nothing painted over
+// it (no pile, button, frame, shape or text drawn after it meets it). Where
+// the table has room (a screen 1024 pixels wide and more) it is clear of
+// every pile, stack shape, outline, frame, the board, the stock, the
+// avatar, the Deal button, the names and the centre's texts too. (A table
+// of three or four players on a 640 by 480 screen has no place clear of
+// the piles for the host's four lines of set-up: that one is not looked
+// at there.)
+TEST_P(WholeTableTest, TheNoticeReadsWholeAndClearOfThePiles) {
+    const TableCase& c = GetParam();
+    const bool roomy = c.widthTw >= 15360;
+    const bool crowded = c.widthTw < 10000 && c.players > 2;
+    const char* const notices[] = {
+        "Give your IP address to the player(s)\r\nwaiting to connect to your game.",
+        "Number of players is 4\r\nTo change number of players or centers, go to Internet Menu, Host Setup.\r\n"
+        "Press F2 or choose New to start the game.",
+        " Connected! \r\n Waiting for dealer to start game... ",
+        "Waiting for opponent(s) to click their DEAL button so the game can begin"};
+    std::vector<std::pair<std::string, QRectF>> texts;
+    for (const Text& name : nameTexts()) texts.push_back(name);
+    for (int p = 1; p <= eng.NumCenters; ++p) {
+        f().LblWild(p).setCaption(QStringLiteral("12"));
+        texts.push_back({"the wild counter of centre pile " + std::to_string(p), vb::CaptionRectPx(f().LblWild(p))});
+    }
+    for (int seat = 1; seat <= eng.NumPlayers; ++seat)
+        if (!f().Label3(seat - 1).Caption().isEmpty())
+            texts.push_back({"the hold-row caption of seat " + std::to_string(seat), vb::CaptionRectPx(f().Label3(seat - 1))});
+    for (const char* text : notices) {
+        if (crowded && QString::fromLatin1(text).startsWith(QLatin1String("Number of players"))) continue;
+        SCOPED_TRACE(text);
+        grisk::ShowStatusNotice(QString::fromLatin1(text));
+        const vb::Control& notice = f().StatusMsg;
+        ASSERT_TRUE(notice.Visible());
+        const QRectF box = notice.rectPx();
+        EXPECT_TRUE(grisk::TableInnerRect().contains(box)) << where(box);
+        EXPECT_TRUE(box.contains(vb::CaptionRectPx(notice))) << "its text at " << where(vb::CaptionRectPx(notice))
+                                                            << " runs out of its box at " << where(box);
+        const std::vector<vb::Control*> order = f().paintOrder();
+        const auto noticeAt = std::find(order.begin(), order.end(), &notice);
+        for (auto it = order.begin(); it != order.end(); ++it) {
+            const vb::Control* p = *it;
+            if (p == &notice || !p->shown() || p->rectPx().isEmpty() || p == &f().picPanel || p == &f().StatusBar1)
+                continue;
+            if (it > noticeAt) {
+                EXPECT_FALSE(box.intersects(p->rectPx()))
+                    << p->Name().toStdString() << "(" << p->Index() << ") at " << where(p->rectPx())
+                    << " is painted over the notice at " << where(box);
+            }
+            const vb::Kind k = p->kind();
+            const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Shape || k == vb::Kind::Image ||
+                                 k == vb::Kind::CommandButton || p->Name() == "Label3" || p == &f().Label1;
+            if (roomy && picture) {
+                EXPECT_FALSE(box.intersects(p->rectPx()))
+                    << p->Name().toStdString() << "(" << p->Index() << ") at " << where(p->rectPx())
+                    << " meets the notice at " << where(box);
+            }
+        }
+        if (roomy) {
+            for (const auto& [what, rect] : texts)
+                EXPECT_FALSE(box.intersects(rect)) << what << " at " << where(rect) << " meets the notice at " << where(box);
+        }
     }
 }
 
@@ -371,13 +513,19 @@ std::vector<TableCase> tables() {
                 for (int width : {12000, 12001, 12288, 13000, 13800, 15360, 19200, 28800})
                     out.push_back({players, centres, mode, width});
             }
+    // The counts changed on a running table, in both sizes.
+    for (int players : {2, 3, 4})
+        for (int mode : {0, 2}) {
+            if (mode == 2) out.push_back({players, 4, mode, 9600, true});
+            for (int width : {12000, 15360, 19200}) out.push_back({players, 4, mode, width, true});
+        }
     return out;
 }
 
 std::string caseName(const ::testing::TestParamInfo<TableCase>& info) {
     const TableCase& c = info.param;
     return "p" + std::to_string(c.players) + "c" + std::to_string(c.centres) + "m" + std::to_string(c.mode) + "w" +
-           std::to_string(c.widthTw);
+           std::to_string(c.widthTw) + (c.changed ? "changed" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, WholeTableTest, ::testing::ValuesIn(tables()), caseName);

@@ -61,9 +61,11 @@ std::ostream& operator<<(std::ostream& os, const Seat4Case& c) { return os << c.
 
 class Seat4Test : public PlacementTest, public ::testing::WithParamInterface<Seat4Case> {};
 
-// Seat 4's pay-off pile at 590 on a narrow screen and 664 on a wide one;
-// at 12288 twips (a window of 819 pixels) 664 would put the seat's last
-// hold pile off the window, so it moves left the least that keeps it whole.
+// Seat 4's pay-off pile at 664 on a wide screen; at 12288 twips (a window
+// of 819 pixels) 664 would put the seat's last hold pile off the window, so
+// it moves left the least that keeps it whole; at 12000 twips its 590 would
+// leave the seats' hold piles no room to stand side by side, so it moves
+// right the least that does (they overlap by a pixel at most there).
 TEST_P(Seat4Test, SeatFourStandsAtItsPlaceOrTheLeastInside) {
     const Seat4Case& c = GetParam();
     buildTable(4, 4, 0, c.widthTw);
@@ -74,8 +76,8 @@ TEST_P(Seat4Test, SeatFourStandsAtItsPlaceOrTheLeastInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, Seat4Test,
-                         ::testing::Values(Seat4Case{12000, 590}, Seat4Case{15360, 664}, Seat4Case{19200, 664},
-                                           Seat4Case{12288, 636}));
+                         ::testing::Values(Seat4Case{12000, 602}, Seat4Case{15360, 664}, Seat4Case{19200, 664},
+                                           Seat4Case{12288, 618}));
 
 struct AvatarCase {
     int w, h;

@@ -338,7 +338,7 @@ TEST_F(TableControlsTest, TheControlsOfASeatCanBeLoadedTwice) {
         ASSERT_NO_THROW(LoadPlayerControls(f().Picture3));
         tbl.Seat4Loaded = true;
         f().setScaleMode(vb::ScaleMode::Pixels);
-        EXPECT_DOUBLE_EQ(f().Picture3(1).Left(), 590);
+        EXPECT_DOUBLE_EQ(f().Picture3(1).Left(), 602);
         EXPECT_TRUE(f().Picture3.exists(10));
     }
 }

@@ -155,12 +155,16 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
     const QRectF banner = pixelRect(f().Label9(0));
     const QRectF message = pixelRect(f().Label9(1));
     // The message and remark lines stand where they are designed to unless
-    // a pile, a frame, a name's line or the stock lies there (or, for the
-    // remark, the message line); then they have moved clear (the
-    // whole-table test).
+    // a pile, a frame, a name's line, the stock, the board, the Deal
+    // button or the centre's texts (the wild counters, a line of the
+    // banner) lie there (or, for the remark, the message line); then they
+    // have moved clear (the whole-table test).
     auto blockedAt = [&](const QRectF& there, bool byMessage) {
         bool blocked = there.intersects(pixelRect(f().Label1)) || there.intersects(pixelRect(f().ImgTurn1)) ||
+                       there.intersects(pixelRect(f().imgCenter)) || there.intersects(pixelRect(f().cmdDeal)) ||
+                       there.intersects(vb::TextLinesRectPx(f().Label9(0), 1)) ||
                        !grisk::TableInnerRect().contains(there);
+        for (int p = 1; p <= c.centres; ++p) blocked = blocked || there.intersects(pixelRect(f().LblWild(p)));
         for (int seat = 1; seat <= c.players; ++seat) {
             for (int i = 1; i <= 10; ++i) blocked = blocked || there.intersects(pixelRect(f().seatPictures(seat)(i)));
             blocked = blocked || there.intersects(pixelRect(f().Stack(grisk::StackFirst(seat))));
@@ -172,24 +176,55 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
     };
     auto messageAt = [&](QPointF designed, double width) {
         if (message.topLeft() == designed) {
+            // (narrower where its whole width has no room there)
+            if (message.width() < width) {
+                EXPECT_TRUE(blockedAt(QRectF(designed, QSizeF(width, message.height())), false))
+                    << "the message line narrowed at a clear place";
+                return;
+            }
             EXPECT_DOUBLE_EQ(message.width(), width);
             return;
         }
         EXPECT_TRUE(blockedAt(QRectF(designed, QSizeF(width, message.height())), false))
             << "the message line left a clear place at " << designed.x() << "," << designed.y();
     };
+    // The banner the same way: at its place unless a pile, a frame, a
+    // name, the stock, the board or a wild counter lies under its line.
+    auto bannerAt = [&](const QPointF& designed) {
+        if (banner.topLeft() == designed) return;
+        QRectF line = vb::TextLinesRectPx(f().Label9(0), 1);
+        line.moveTopLeft(designed);
+        line.setWidth(std::min(line.width(), 130.0));
+        bool blocked = line.intersects(pixelRect(f().Label1)) || line.intersects(board) ||
+                       line.intersects(pixelRect(f().ImgTurn1)) || line.intersects(pixelRect(f().ImgTurn2)) ||
+                       !grisk::TableInnerRect().contains(line);
+        for (int p = 0; p <= c.centres; ++p) blocked = blocked || line.intersects(pixelRect(f().PicCenter(p)));
+        for (int p = 1; p <= c.centres; ++p) blocked = blocked || line.intersects(pixelRect(f().LblWild(p)));
+        for (int seat = 1; seat <= c.players; ++seat) {
+            for (int i = 1; i <= 10; ++i) blocked = blocked || line.intersects(pixelRect(f().seatPictures(seat)(i)));
+            blocked = blocked || line.intersects(pixelRect(f().Label3(seat - 1)));
+            blocked = blocked || line.intersects(pixelRect(f().Stack(grisk::StackFirst(seat))));
+            blocked = blocked || line.intersects(vb::TextLinesRectPx(f().Label9(seat + 2), 1));
+        }
+        EXPECT_TRUE(blocked) << "the banner left a clear place at " << designed.x() << "," << designed.y();
+    };
     const QRectF remark = pixelRect(f().Label9(2));
     // The remark is checked where its four lines of text show.
     auto remarkAt = [&](const QRectF& designed, bool withHeight) {
+        const QRectF text(designed.topLeft(),
+                          QSizeF(designed.width(), vb::TextLinesRectPx(f().Label9(2), 4).height()));
         if (remark.topLeft() == designed.topLeft()) {
-            EXPECT_DOUBLE_EQ(remark.width(), designed.width());
+            // (narrower where its whole width has no room there)
+            if (remark.width() != designed.width()) {
+                EXPECT_LT(remark.width(), designed.width());
+                EXPECT_TRUE(blockedAt(text, true)) << "the remark line narrowed at a clear place";
+                return;
+            }
             if (withHeight) {
                 EXPECT_DOUBLE_EQ(remark.height(), designed.height());
             }
             return;
         }
-        const QRectF text(designed.topLeft(),
-                          QSizeF(designed.width(), vb::TextLinesRectPx(f().Label9(2), 4).height()));
         EXPECT_TRUE(blockedAt(text, true)) << "the remark line left a clear place at " << designed.x() << ","
                                            << designed.y();
     };
@@ -207,7 +242,7 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
     }
 
     if (c.centres == 3) {
-        EXPECT_EQ(banner.topLeft(), QPointF(pixelRect(f().PicCenter(2)).left(), board.bottom() + banner.height()));
+        bannerAt(QPointF(pixelRect(f().PicCenter(2)).left(), board.bottom() + banner.height()));
         messageAt(QPointF(6, board.bottom() + 10), board.width());
         const QPointF remarkTop(20, pixelRect(f().Label9(4)).top() + 15);
         remarkAt(QRectF(remarkTop, QSizeF(board.right() - 20, 80)), c.players == 2);
@@ -218,7 +253,7 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
         const bool wide = c.widthTw >= 12288;
         EXPECT_DOUBLE_EQ(icon.top(), wide ? pixelRect(f().PicCenter(1)).top() : remarkTop.y() - icon.height());
     } else if (c.players == 2) {
-        EXPECT_EQ(banner.topLeft(), QPointF(pixelRect(f().PicCenter(2)).left(), board.top() - pixelRect(f().LblWild(1)).height()));
+        bannerAt(QPointF(pixelRect(f().PicCenter(2)).left(), board.top() - pixelRect(f().LblWild(1)).height()));
         if (c.widthTw >= 12288 && c.mode != 2) {
             messageAt(QPointF(3, payOff.top()), board.width());  // level with the pay-off pile
         } else {
@@ -231,7 +266,7 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
         EXPECT_DOUBLE_EQ(deal.center().y(), pixelRect(f().PicCenter(4)).top());
         EXPECT_DOUBLE_EQ(icon.bottom(), designed.top());
     } else {
-        EXPECT_EQ(banner.topLeft(), QPointF(tbl.CenterAreaLeft + board.width(), board.top()));
+        bannerAt(QPointF(tbl.CenterAreaLeft + board.width(), board.top()));
         if (c.widthTw <= 12000) {
             const QRectF stockFrame = pixelRect(f().Label1);
             messageAt(QPointF(pixelRect(f().ImgTurn1).right(), stockFrame.bottom()), 1.4 * board.width());

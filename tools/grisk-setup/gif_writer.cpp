@@ -91,7 +91,7 @@ void compress(const QImage& picture, CodeStream& codes) {
 
 }  // namespace
 
-QByteArray EncodeGif(const QImage& picture) {
+QByteArray EncodeGif(const QImage& picture, int transparentIndex) {
     const QList<QRgb> colours = picture.colorTable();
     if (picture.format() != QImage::Format_Indexed8 || colours.isEmpty() || colours.size() > 256 ||
         picture.width() > 0xFFFF || picture.height() > 0xFFFF || picture.isNull())
@@ -108,6 +108,16 @@ QByteArray EncodeGif(const QImage& picture) {
         out.append(static_cast<char>(qRed(c)));
         out.append(static_cast<char>(qGreen(c)));
         out.append(static_cast<char>(qBlue(c)));
+    }
+    if (transparentIndex >= 0 && transparentIndex <= 255) {
+        // A graphic control block: no delay, the see-through colour.
+        out.append('!');
+        out.append(static_cast<char>(0xF9));
+        out.append(static_cast<char>(4));
+        out.append(static_cast<char>(0x01));
+        putWord(out, 0);
+        out.append(static_cast<char>(transparentIndex));
+        out.append('\0');
     }
     out.append(',');  // the image
     putWord(out, 0);

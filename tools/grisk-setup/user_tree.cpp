@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -62,15 +62,53 @@ Outcome writeNewFile(const QString& path, const QByteArray& bytes, QString& why)
     return Outcome::Created;
 }
 
-// A picture as the GIF writer takes it: on the table's green where it is
-// see-through, then at most 256 colours.
-QImage asGifPicture(const QImage& picture) {
-    QImage opaque(picture.size(), QImage::Format_RGB32);
-    opaque.fill(QColor(0, 128, 0));
-    QPainter p(&opaque);
-    p.drawImage(0, 0, picture);
-    p.end();
-    return opaque.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+// A picture as a GIF file: at most 256 colours, of which the last stands
+// for where the picture is see-through (more than half transparent; the
+// table's green for a viewer that shows no transparency). The other pixels
+// keep their colour whole.
+QByteArray gifFile(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage opaque(argb.size(), QImage::Format_RGB32);
+    std::vector<bool> seeThrough(static_cast<std::size_t>(argb.width()) * argb.height(), false);
+    QRgb filler = qRgb(0, 128, 0);
+    bool anyOpaque = false;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = argb.pixel(x, y);
+            const bool clear = qAlpha(c) < 128;
+            seeThrough[static_cast<std::size_t>(y) * argb.width() + x] = clear;
+            if (!clear && !anyOpaque) {
+                filler = c;
+                anyOpaque = true;
+            }
+        }
+    // The see-through pixels take a colour of the picture, so that they add
+    // none to the colours counted below.
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = argb.pixel(x, y);
+            opaque.setPixel(x, y, seeThrough[static_cast<std::size_t>(y) * argb.width() + x] ? filler | 0xFF000000u
+                                                                                              : c | 0xFF000000u);
+        }
+    const Qt::ImageConversionFlags flags = Qt::ThresholdDither | Qt::AvoidDither;
+    QImage indexed = opaque.convertToFormat(QImage::Format_Indexed8, flags);
+    const bool anyClear = std::find(seeThrough.begin(), seeThrough.end(), true) != seeThrough.end();
+    if (!anyClear) return EncodeGif(indexed);
+    // One index is kept for the see-through colour.
+    QList<QRgb> colours = indexed.colorTable();
+    if (colours.size() >= 256) {
+        colours.resize(255);
+        indexed = opaque.convertToFormat(QImage::Format_Indexed8, colours, flags);
+    }
+    const int clearIndex = static_cast<int>(colours.size());
+    colours.append(qRgb(0, 128, 0));
+    indexed.setColorTable(colours);
+    for (int y = 0; y < indexed.height(); ++y) {
+        uchar* row = indexed.scanLine(y);
+        for (int x = 0; x < indexed.width(); ++x)
+            if (seeThrough[static_cast<std::size_t>(y) * indexed.width() + x]) row[x] = static_cast<uchar>(clearIndex);
+    }
+    return EncodeGif(indexed, clearIndex);
 }
 
 // The shipped personalities from their sources, by name.
@@ -195,7 +233,7 @@ int MakeUserTree(const QString& base, QTextStream& out, QTextStream& err) {
     // The other backgrounds and the emotion icons are the program's own
     // pictures, kept as 256-colour GIFs.
     for (const auto& extra : grisk::control_art::ExtraBackgrounds())
-        files.emplace_back("User/Backgrounds/" + extra.fileName, EncodeGif(asGifPicture(extra.picture)));
+        files.emplace_back("User/Backgrounds/" + extra.fileName, gifFile(extra.picture));
     {
         // The avatar's slap, one of the program's own synthesised sounds.
         QFile slap(QStringLiteral(":/SOUND/slap"));
@@ -208,7 +246,7 @@ int MakeUserTree(const QString& base, QTextStream& out, QTextStream& err) {
     }
     for (const grisk::EmotionIconKey& key : grisk::EmotionIconKeys()) {
         const QString name = QString::fromLatin1(key.file);
-        files.emplace_back("User/Icons/" + name, EncodeGif(asGifPicture(grisk::EmotionIcon(name))));
+        files.emplace_back("User/Icons/" + name, gifFile(grisk::EmotionIcon(name)));
     }
     // Each personality's own avatar, under the name its file gives.
     std::vector<std::pair<QString, grisk::PersonalityRecord>> personalities;
