@@ -159,16 +159,18 @@ TEST_F(FlashTest, TheShowStandsBesideTheCentreAndHidesOnlyThePilesItCovers) {
         for (const vb::Control* ctl : shownBefore) {
             const bool centrePile = ctl->Name() == "PicCenter" && ctl->Index() >= 1;
             const bool under = ctl->rectPx().intersects(QRectF(at));
-            if (centrePile && under)
+            if (centrePile && under) {
                 EXPECT_FALSE(ctl->Visible()) << "centre pile " << ctl->Index() << " under the show";
-            else
+            } else {
                 EXPECT_TRUE(ctl->Visible()) << ctl->Name().toStdString() << "(" << ctl->Index() << ") was hidden";
+            }
             const vb::Kind k = ctl->kind();
             // Pictures, and the frames round the hold rows and the stock.
             const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Image || k == vb::Kind::Shape ||
                                  ctl->Name() == "Label3" || ctl == &f().Label1;
-            if (ctl->Visible() && picture && ctl != &f().imgCenter && ctl->Name() != "StatusBar1")
+            if (ctl->Visible() && picture && ctl != &f().imgCenter && ctl->Name() != "StatusBar1") {
                 EXPECT_FALSE(under) << ctl->Name().toStdString() << "(" << ctl->Index() << ") lies over the show";
+            }
         }
     }
 }
