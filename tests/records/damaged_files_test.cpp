@@ -215,6 +215,10 @@ TEST_F(DamagedFilesTest, ADamagedHighScoreTableIsToldCopiedAsideAndShowsNoGarbag
         cases.push_back({QStringLiteral("the first entry cut at %1").arg(cut), soundHighScores().left(cut), 1});
         cases.push_back({QStringLiteral("the last entry cut at %1").arg(cut), soundHighScores().left(19 * len + cut), 0});
     }
+    // Found by fuzzing: a file holding only a first date, one far outside any
+    // day and one that is no number, once reached the scoreboard's date text.
+    cases.push_back({"only a first date far before the calendar", QByteArray(8, '\xfa'), 1});
+    cases.push_back({"only a first date that is no number", QByteArray::fromHex("000000000000f87f"), 1});
     const std::vector<std::pair<QString, std::function<void(HighScoreRecord&)>>> outOfRange = {
         {"a day before the calendar", [](auto& e) { e.When = -5; }},
         {"a day before 1980", [](auto& e) { e.When = 20000; }},
