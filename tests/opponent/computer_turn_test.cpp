@@ -323,18 +323,19 @@ TEST_F(ComputerTurnTest, TheKingTookYourValuePauseDoesNotDependOnComments) {
     EXPECT_EQ(paused[true], paused[false]);
 }
 
-// Seats 3 and 4 draw the pay-off card's back on their own moving picture.
-TEST_F(ComputerTurnTest, SeatThreeMovesItsOwnPicture) {
+// Before a pay-off card moves, the back is drawn on the first opponent's
+// moving picture, whichever seat plays: seat 3's own stays unshown.
+TEST_F(ComputerTurnTest, SeatThreesPayOffBackIsDrawnOnTheSharedMovingPicture) {
     position(3, {2, 9, 10, 11}, 12);
     setSeatSide(2, {Card(9), Card(9)});
     setSeatSide(3, {Card(9), Card(3)});
     setSeatHand(3, {Card(12, 1), Card(12, 2), Card(12, 3), Card(7, 1), Card(7, 2)});
     setSeatHand(2, {Card(12, 1), Card(12, 2), Card(12, 3), Card(7, 1), Card(7, 2)});
-    const QString seatTwoBefore = f().Picture1(0).Drawn();
     seatMoves(3);
     Computer();
     EXPECT_EQ(eng.CenterCount(1), 3);
-    EXPECT_TRUE(f().Picture2(0).Drawn().startsWith("back")) << f().Picture2(0).Drawn().toStdString();
+    EXPECT_TRUE(f().Picture1(0).Drawn().startsWith("back")) << f().Picture1(0).Drawn().toStdString();
+    EXPECT_FALSE(f().Picture2(0).Drawn().startsWith("back")) << f().Picture2(0).Drawn().toStdString();
 }
 
 // The end of the turn: the caption, and the discard from its hand place

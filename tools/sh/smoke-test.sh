@@ -405,8 +405,9 @@ expect_second_copy_refused() {
 # Places on the table in pixels of the main window's inner area, as
 # grisk-snapshot lays the table out for two players on this screen (1280
 # pixels, 19200 twips). The Deal button is hidden on a dealt table: its
-# place is the one the layout gives it before the first deal.
-readonly deal_button=(351 354)
+# place is the one the layout gives it before the first deal (below the
+# centre board's banner line, which it keeps clear of).
+readonly deal_button=(351 378)
 geometry_file=""
 
 table_geometry() {
