@@ -44,6 +44,8 @@
 #   scripted-host             a real remote player plays whole games against
 #                             a scripted host that answers and moves at once
 #                             (versions 96, 74 and 51, either side first)
+#   scripted-host-ROW         one game of those: ROW is the host's version and
+#                             who begins (96-host, 96-client, 74-host, ...)
 #
 # Every copy must end cleanly (exit 0, no sanitizer report, no temporary
 # file left) and keep its files. On a failure each copy's output is printed
@@ -949,11 +951,14 @@ case_peer_client() {
 readonly scripted_host_rows=("96-host" "96-client" "74-host" "74-client" "51-host" "51-client")
 
 case_scripted_host() {
-    local row code before rc
+    local row code before rc only=${1:-} reshuffles
+    if [ -n "$only" ]; then
+        [[ " ${scripted_host_rows[*]} " == *" $only "* ]] || { echo "net-play-test.sh: no scripted host row $only" >&2; exit 2; }
+    fi
     start_copy remote2 Remota2 2
     look_at remote2
     for row in "${scripted_host_rows[@]}"; do
-        wanted_row "$row" || continue
+        if [ -n "$only" ]; then [ "$row" = "$only" ] || continue; else wanted_row "$row" || continue; fi
         code=${row%%-*}
         port=$(free_port)
         log "scripted host game $row"
@@ -982,6 +987,9 @@ case_scripted_host() {
         wait "$peer_pid" || fail "the scripted host's game $row went wrong: $(tail -n 3 "$work/peer.log")"
         peer_pid=""
         log "scripted host game $row: $(grep -o 'the .* won after .*' "$work/peer.log")"
+        # The game reached a reshuffle, whose deck came before its wait.
+        reshuffles=$(sed -n 's/.* won after .* turns and \([0-9]*\) reshuffles.*/\1/p' "$work/peer.log")
+        [ "${reshuffles:-0}" -ge 1 ] || fail "the game $row ended before any reshuffle"
         kill -0 "$grisk_pid" 2>/dev/null || fail "the remote player ended in the game $row"
     done
     expect_local_game remote2
@@ -992,6 +1000,7 @@ case "$net_case" in
 game-2 | game-3 | game-4) case_game "${net_case#game-}" ;;
 game-3-window) case_game_window ;;
 scripted-host) case_scripted_host ;;
+scripted-host-*) case_scripted_host "${net_case#scripted-host-}" ;;
 remote-ends) case_remote_leaves ends ;;
 remote-killed-in-turn) case_remote_leaves killed-in-turn ;;
 transfer) case_transfer keep ;;
