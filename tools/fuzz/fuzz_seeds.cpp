@@ -5,7 +5,10 @@
 // the tests and the files grisk-setup writes.
 #include "tools/fuzz/fuzz_seeds.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QSet>
 
 #include "engine/deal.h"
 #include "engine/state.h"
@@ -134,6 +137,136 @@ void WriteSeedLines(const QString& dir) {
     for (const char* bare : {"GS", "DK", "TR", "OK", "WT", "PC", "RS", "LO", "EG", "GO", "RC", "NM Ann"})
         seed(dir, "net_code", {}, QString::fromLatin1(bare));
     grisk_test::ResetAll();
+}
+
+namespace {
+
+// One side's lines of a live game, and the seeds they make.
+struct Captured {
+    QStringList host;    // what the host sent, in order
+    QStringList remote;  // what the remote player sent
+};
+
+class LiveSeeds {
+public:
+    explicit LiveSeeds(const QString& dir) : dir_(dir) {}
+    // Each file once by its bytes; at most `cap` a target and kind.
+    void add(const char* target, const QByteArray& head, const QString& text, const QString& bucket = {}) {
+        const QString key = QString::fromLatin1(target) + '/' + bucket;
+        if (perBucket_[key] >= kCap) return;
+        const QByteArray bytes = head + text.toLatin1();
+        const QByteArray sha = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+        const QString path = QStringLiteral("%1/%2/live-%3").arg(dir_, QString::fromLatin1(target), QString::fromLatin1(sha));
+        if (written_.contains(path)) return;
+        written_.insert(path);
+        ++perBucket_[key];
+        WriteFile(path, bytes);
+    }
+    int count() const { return static_cast<int>(written_.size()); }
+
+private:
+    static constexpr int kCap = 4;
+    QString dir_;
+    QSet<QString> written_;
+    QHash<QString, int> perBucket_;
+};
+
+// The lines from the start up to about `bytes` bytes, whole lines only.
+QString prefixOf(const QStringList& lines, int bytes) {
+    QString out;
+    for (const QString& line : lines) {
+        if (out.size() + line.size() + 1 > bytes) break;
+        out += line + '\n';
+    }
+    return out;
+}
+
+// The turns one side played: its moves up to and with the "OK" that ends
+// each turn.
+QStringList turnsOf(const QStringList& lines) {
+    QStringList turns;
+    QString turn;
+    for (const QString& line : lines) {
+        const int kind = grisk::NetLineKind(line);
+        if (kind == grisk::nsPlayCard && !grisk::IsBareNetLine(line)) turn += line + '\n';
+        if (kind == grisk::nsWait && !turn.isEmpty()) turn += line + '\n';
+        if (kind == grisk::nsOkay && !turn.isEmpty()) {
+            turns << turn + line + '\n';
+            turn.clear();
+        }
+    }
+    return turns;
+}
+
+}  // namespace
+
+int WriteCapturedSeeds(const QString& logPath, const QString& dir) {
+    using namespace grisk;
+    QFile file(logPath);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    Captured cap;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw.mid(2));
+        if (raw.startsWith("H ")) cap.host << line;
+        if (raw.startsWith("C ")) cap.remote << line;
+    }
+    // The game's version: what the host's hello says.
+    QString version;
+    for (const QString& line : cap.host)
+        if (NetLineKind(line) == nsHello)
+            if (const std::optional<Hello> hello = ReadHello(line, true)) {
+                version = hello->version;
+                break;
+            }
+    const int v = static_cast<int>(PeerVersions().indexOf(version));
+    if (v < 0) return -1;
+
+    LiveSeeds out(dir);
+    // Whole streams as each side takes them, from the hello on: the remote
+    // player's copy just joined (state 2), the host's with its connection
+    // just made (state 3); in pieces of a whole read and of a few bytes.
+    for (int piece : {255, 7}) {
+        out.add("net_stream", choice(2, v, piece), prefixOf(cap.host, 8000));
+        out.add("net_stream", choice(3, v, piece), prefixOf(cap.remote, 8000));
+    }
+    // Every kind of line alone, each side's.
+    for (const QStringList* side : {&cap.host, &cap.remote}) {
+        for (const QString& line : *side) {
+            const int kind = NetLineKind(line);
+            out.add("net_code", {}, line, QString::number(kind) + (side == &cap.host ? "H" : "C"));
+            if (kind == nsHello || kind == nsName)
+                out.add("net_hello", choice(side == &cap.host ? 1 : 0, v), line, QString::number(kind));
+            if (kind == nsSeatList && !IsBareNetLine(line)) out.add("net_seat_list", {}, line);
+            if (kind == nsRecover && !IsBareNetLine(line)) out.add("net_recover", choice(v, 0), NetLineText(line));
+        }
+    }
+    // The host's deals with the first player after each, and its
+    // reshuffles' decks, read by the remote player of a table of two
+    // (0x81: a reshuffle at a table of two).
+    for (qsizetype i = 0; i < cap.host.size(); ++i) {
+        const QString& line = cap.host[i];
+        if (NetLineKind(line) != nsDeck || IsBareNetLine(line)) continue;
+        qsizetype turn = i + 1;
+        while (turn < cap.host.size() && NetLineKind(cap.host[turn]) != nsTurn && NetLineKind(cap.host[turn]) != nsDeck) ++turn;
+        if (turn < cap.host.size() && NetLineKind(cap.host[turn]) == nsTurn)
+            out.add("net_deal", choice(v, 0), NetLineText(line) + '\n' + NetLineText(cap.host[turn]), "deal");
+        else
+            out.add("net_deal", choice(v, 0x81), NetLineText(line) + '\n', "reshuffle");
+    }
+    // Turns: the host's as the remote player replays them (choice 0), the
+    // remote player's as the host does (0x12: this machine hosts a table
+    // of two).
+    for (const QString& turn : turnsOf(cap.host)) out.add("net_turn", choice(v, 0), turn, "host");
+    for (const QString& turn : turnsOf(cap.remote)) out.add("net_turn", choice(v, 0x12), turn, "remote");
+    // The chat, each side's lines as the other takes them.
+    QStringList hostChat, remoteChat;
+    for (const QString& line : cap.host)
+        if (line.startsWith(QLatin1String("SY")) || line.startsWith(QLatin1String("PK"))) hostChat << line;
+    for (const QString& line : cap.remote)
+        if (line.startsWith(QLatin1String("SY")) || line.startsWith(QLatin1String("PK"))) remoteChat << line;
+    if (!hostChat.isEmpty()) out.add("net_chat", choice(v, 0), hostChat.mid(0, 8).join('\n'));
+    if (!remoteChat.isEmpty()) out.add("net_chat", choice(v, 1), remoteChat.mid(0, 8).join('\n'));
+    return out.count();
 }
 
 }  // namespace grisk_fuzz

@@ -3,12 +3,17 @@
 // so that every input a fuzzer once found keeps passing. A crash or a
 // sanitizer report ends the program as it would end the game; a target
 // without a corpus fails. It prints each target's count of inputs.
+//
+// grisk-fuzz-replay --seeds-from-capture LOG DIR: writes the peer-line
+// targets' seeds made of the lines two live copies sent each other (a log
+// of tests/internet/relay.py) into DIR/TARGET/.
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "tools/fuzz/fuzz_seeds.h"
 #include "tools/fuzz/fuzz_target.h"
 
 namespace {
@@ -28,6 +33,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     grisk_fuzz::StartEnvironment(&argc, &argv);
+    if (std::strcmp(argv[1], "--seeds-from-capture") == 0) {
+        const int written = argc == 4 ? grisk_fuzz::WriteCapturedSeeds(QString::fromLocal8Bit(argv[2]),
+                                                                        QString::fromLocal8Bit(argv[3]))
+                                      : -1;
+        if (written < 0) {
+            std::fprintf(stderr, "grisk-fuzz-replay: no seeds from the capture (a log of relay.py with a hello)\n");
+            return 1;
+        }
+        std::printf("%d seeds written from the capture\n", written);
+        return 0;
+    }
     const QString root = QString::fromLocal8Bit(argv[1]);
     std::vector<grisk_fuzz::Target> targets = grisk_fuzz::Targets();
     std::sort(targets.begin(), targets.end(),

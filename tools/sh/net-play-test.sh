@@ -46,6 +46,11 @@
 #                             (versions 96, 74 and 51, either side first)
 #   scripted-host-ROW         one game of those: ROW is the host's version and
 #                             who begins (96-host, 96-client, 74-host, ...)
+#   capture                   two copies play a whole game through a logging
+#                             relay (tests/internet/relay.py); the lines they
+#                             sent each other become seeds of the peer-line
+#                             fuzz targets, which take them without a fault
+#                             (GRISK_NET_CAPTURE_SEEDS=DIR keeps the seeds)
 #
 # Every copy must end cleanly (exit 0, no sanitizer report, no temporary
 # file left) and keep its files. On a failure each copy's output is printed
@@ -77,6 +82,8 @@ log() { echo "net-play: [${SECONDS}s] $*"; }
 
 net_cleanup() {
     [ -z "$peer_pid" ] || stop_pid "$peer_pid"
+    local relay
+    for relay in "${relay_pids[@]}"; do stop_pid "$relay"; done
     cleanup
 }
 trap net_cleanup EXIT
@@ -299,15 +306,27 @@ files_digest() {
 }
 
 # The host and its remote players connect: host first, then each remote.
+# With relay_log set, each remote player joins through a relay of its own
+# (tests/internet/relay.py) that logs every line passed into that file.
+relay_log=""
+relay_pids=()
 connect_all() {
-    local host=$1 who n=0
+    local host=$1 who n=0 host_port
     shift
     look_at "$host"
     connect_from_window host
     sleep 1
+    host_port=$port
     for who in "$@"; do
         look_at "$who"
+        if [ -n "$relay_log" ]; then
+            port=$(free_port)
+            python3 "$(dirname "$scripted_peer")/relay.py" "$port" "$host_port" "$relay_log" >>"$work/relay.log" 2>&1 &
+            relay_pids+=($!)
+            sleep 0.5
+        fi
         connect_from_window remote
+        port=$host_port
         n=$((n + 1))
         expect_established "$n"
         # A later player is let in by the host's player.
@@ -996,7 +1015,36 @@ case_scripted_host() {
     close_all
 }
 
+# Two copies play a whole game through a logging relay: the lines they sent
+# each other become the seeds of the peer-line fuzz targets (by the fuzz
+# replay's own reading of the log), and every target takes its seeds
+# without a fault. GRISK_NET_CAPTURE_SEEDS=DIR keeps the seeds (DIR/TARGET/).
+case_capture() {
+    local replay seeds=$work/capture/corpus written relay
+    replay=$(dirname "$grisk")/grisk-fuzz-replay
+    [ -x "$replay" ] || fail "no fuzz replay beside the game ($replay)"
+    relay_log=$work/capture.log
+    case_game 2
+    for relay in "${relay_pids[@]}"; do wait "$relay" || fail "the relay failed: $(cat "$work/relay.log")"; done
+    relay_pids=()
+    log "$(tail -n 1 "$work/relay.log")"
+    grep -q '^H DK ' "$relay_log" && grep -q '^C PC ' "$relay_log" ||
+        fail "the relay logged no deal or no move: $(head -c 400 "$relay_log")"
+    written=$(QT_QPA_PLATFORM=offscreen "$replay" --seeds-from-capture "$relay_log" "$seeds") ||
+        fail "no seeds were made of the capture: $written"
+    log "$written"
+    QT_QPA_PLATFORM=offscreen "$replay" "$work/capture" $(ls "$seeds") >"$work/capture-replay.log" 2>&1 ||
+        fail "a fuzz target failed on the live seeds: $(tail -n 30 "$work/capture-replay.log")"
+    log "$(tail -n 1 "$work/capture-replay.log")"
+    if [ -n "${GRISK_NET_CAPTURE_SEEDS:-}" ]; then
+        mkdir -p "$GRISK_NET_CAPTURE_SEEDS"
+        cp -r "$seeds"/. "$GRISK_NET_CAPTURE_SEEDS"/
+        log "the seeds are kept in $GRISK_NET_CAPTURE_SEEDS"
+    fi
+}
+
 case "$net_case" in
+capture) case_capture ;;
 game-2 | game-3 | game-4) case_game "${net_case#game-}" ;;
 game-3-window) case_game_window ;;
 scripted-host) case_scripted_host ;;
