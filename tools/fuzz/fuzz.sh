@@ -84,12 +84,15 @@ run_target() {
     (cd "$build/logs" && "$build/fuzz-$t" "${args[@]}" "$work" "$source_dir/tools/fuzz/corpus/$t") \
         > "$log" 2>&1 || status=$?
     {
-        local execs cov ft
+        local execs cov ft corpus
         execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
         cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+' || true)
         ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+' || true)
-        printf '%-18s execs=%-9s cov=%-6s ft=%-6s corpus=%-5s status=%s\n' "$t" "${execs:-?}" "${cov:-?}" \
-            "${ft:-?}" "$(ls "$work" | wc -l)" "$status"
+        # The corpus libFuzzer works on (the seeds that count and what it
+        # found), and the inputs it added to the working corpus.
+        corpus=$(grep -oE 'corp: [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+' || true)
+        printf '%-18s execs=%-9s cov=%-6s ft=%-6s corpus=%-5s new=%-5s status=%s\n' "$t" "${execs:-?}" "${cov:-?}" \
+            "${ft:-?}" "${corpus:-?}" "$(ls "$work" | wc -l)" "$status"
         for c in "$crashes"/*; do
             [ -e "$c" ] && echo "    crash input: $c"
         done
