@@ -20,6 +20,7 @@
 #include "records/profile_record.h"
 #include "records/record_checks.h"
 #include "records/record_fields.h"
+#include "records/shipped_data.h"
 #include "records/state.h"
 #include "shell/state.h"
 #include "shell/music.h"
@@ -69,6 +70,14 @@ bool writeProfile(vb::RecordFile& f, int recNo, const PlayerProfileRecord& rec) 
     } catch (const vb::Error&) {
         return false;
     }
+}
+
+// The shipped starting profile; false (logged) when the program lacks it.
+bool shippedProfile(PlayerProfileRecord& p) {
+    QString error;
+    if (ShippedProfile(p, &error)) return true;
+    qWarning("%s", qUtf8Printable(error));
+    return false;
 }
 
 int orDefault(int v, int lo, int hi, int fallback) { return (v >= lo && v <= hi) ? v : fallback; }
@@ -292,11 +301,16 @@ bool SetupGameFromPrefs(int RecNo) {
 
     PrefsAccess prefs;
     PlayerProfileRecord stored;
-    const bool present = ReadStored(prefs.file(), RecNo, stored, IsSoundProfile) == Stored::Sound;
+    const Stored status = ReadStored(prefs.file(), RecNo, stored, IsSoundProfile);
+    const bool present = status == Stored::Sound;
+    // A damaged shared record gives what a fresh installation gives: the
+    // profile the set-up writes, nobody signed in. Nothing of the damaged
+    // record is taken, and the record is not written here.
+    const bool shipped = RecNo == 1 && status == Stored::Damaged && shippedProfile(stored);
 
-    // Without the record (or with a damaged one) the options in force stay;
-    // the table is still made ready for them.
-    if (present) {
+    // Without the record (or with a damaged player's one) the options in
+    // force stay; the table is still made ready for them.
+    if (present || shipped) {
         recs.ProfileRec = stored;
         const PlayerProfileRecord& p = recs.ProfileRec;
         eng.PlayerName = StoredText(p.Seats(0).Name);
@@ -311,11 +325,9 @@ bool SetupGameFromPrefs(int RecNo) {
         if (p.AutoSaveOn != 0) OpenMoveLog(true);
     }
     prepareCardPictures();
-    if (present) {
-        TakeProfileSeats();
-        // The corrections of the comment file and of blank seats are kept.
-        writeProfile(prefs.file(), RecNo, recs.ProfileRec);
-    }
+    if (present || shipped) TakeProfileSeats();
+    // The corrections of the comment file and of blank seats are kept.
+    if (present) writeProfile(prefs.file(), RecNo, recs.ProfileRec);
 
     sizePiles();
     opp.PlanMoves.redim({{0, eng.NumCenters}, {0, 15}});
@@ -326,7 +338,7 @@ bool SetupGameFromPrefs(int RecNo) {
     placeHoldWindow();
     // The rules labels on the menu strip tell the rules now in force.
     ShowRulesSummary();
-    return present;
+    return present || shipped;
 }
 
 void ApplyOptions() {

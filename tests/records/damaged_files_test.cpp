@@ -13,15 +13,18 @@
 #include <limits>
 #include <vector>
 
+#include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "net/internet_setup.h"
 #include "platform/damaged_files.h"
 #include "platform/msgbox.h"
 #include "profile_fixture.h"
 #include "records/frm_score_stat.h"
+#include "records/frm_welcome.h"
 #include "records/personality.h"
 #include "records/record_fields.h"
 #include "records/score_record.h"
+#include "records/shipped_data.h"
 #include "records/stats.h"
 
 using namespace grisk;
@@ -156,6 +159,9 @@ TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndLeftAsItIs) {
         EXPECT_EQ(readFile(prefsPath() + ".damaged"), c.bytes) << "the whole file is kept aside";
         QMap<QString, QByteArray> after = dataFiles();
         after.remove("Prefs.sav.damaged");
+        // The move log of the profile put into force is the run's own
+        // working file, made empty.
+        if (after.value("~tempmoves.sav").isEmpty()) after.remove("~tempmoves.sav");
         EXPECT_EQ(after, before) << "reading changes no file";
         EXPECT_EQ(recs.LastPlayer, c.lastPlayer);
         EXPECT_EQ(recs.HasProfile, !c.lastPlayer.isEmpty());
@@ -346,6 +352,59 @@ TEST_F(DamagedFilesTest, CopiesAsideNeverGoOverAnEarlierOne) {
     ASSERT_TRUE(writeFile(prefsPath(), noise(3 * kPlayerProfileRecordLength, 9)));
     ASSERT_TRUE(Get_Players());
     EXPECT_EQ(readFile(prefsPath() + ".damaged.3"), noise(3 * kPlayerProfileRecordLength, 9));
+}
+
+// A damaged shared record: the start puts into force what a fresh
+// installation gives, and a new player who signs in gets the same records a
+// fresh installation's sign-in writes; nothing of the damaged record is
+// written back.
+TEST_F(DamagedFilesTest, ADamagedSharedRecordGivesANewPlayerAFreshInstallationsProfile) {
+    const int len = kPlayerProfileRecordLength;
+    PlayerProfileRecord shipped;
+    ASSERT_TRUE(ShippedProfile(shipped, nullptr));
+    // Cy signs in at a start on the given file; the file afterwards.
+    const auto signInCy = [this](const QByteArray& prefs) {
+        restart();
+        writeOtherFiles();
+        EXPECT_TRUE(writeFile(prefsPath(), prefs));
+        EXPECT_TRUE(Get_Players());
+        frmGrisk().cmdDeal.setVisible(true);  // no game under way
+        grisk_test::QueueSignIn("Cy");
+        frmWelcome().ShowModal();
+        EXPECT_FALSE(frmWelcome().isLoaded()) << "signed in";
+        EXPECT_EQ(eng.PlayerName, "Cy");
+        return readFile(prefsPath());
+    };
+    const QByteArray fresh = signInCy(shipped.encode());
+    ASSERT_EQ(fresh.size(), 2 * len);
+
+    // Ann's options and opponents, all away from the shipped ones, under a
+    // name the program never writes.
+    PlayerProfileRecord garbled = profile("Ann");
+    garbled.Seats(0).Name = "An\x01n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int cyAt;  // Cy's record
+    } cases[] = {
+        {"a control character in the last player's name", garbled.encode() + profile("Bob").encode(), 3},
+        {"the first record cut short", profile("Ann").encode().left(300), 2},
+        {"random bytes", noise(3 * len, 5), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray now = signInCy(c.bytes);
+        EXPECT_EQ(boxesNaming("Prefs.sav").size(), 1);
+        ASSERT_EQ(now.size(), c.cyAt * len);
+        const PlayerProfileRecord cy = PlayerProfileRecord::decode(now.mid((c.cyAt - 1) * len, len));
+        const PlayerProfileRecord freshCy = PlayerProfileRecord::decode(fresh.mid(len));
+        EXPECT_EQ(cy.StatusBarOn, freshCy.StatusBarOn);
+        EXPECT_EQ(cy.AutoSaveOn, freshCy.AutoSaveOn);
+        EXPECT_EQ(cy.encode(), freshCy.encode()) << "every option and opponent of a fresh installation";
+        EXPECT_EQ(now.left(len), fresh.left(len)) << "the shared record names Cy and holds nothing of the damaged one";
+        EXPECT_EQ(frmGrisk().StatusBar1.Visible(), freshCy.StatusBarOn != 0);
+        EXPECT_EQ(recs.AutoSaveOn, freshCy.AutoSaveOn != 0);
+    }
 }
 
 // A new player signs in after a torn last record: the new profile goes
