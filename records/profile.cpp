@@ -72,6 +72,9 @@ bool writeProfile(vb::RecordFile& f, int recNo, const PlayerProfileRecord& rec) 
     }
 }
 
+// True when record recNo is the file's last and is cut short.
+bool isTornLast(const vb::RecordFile& f, int recNo) { return recNo == f.recordCount() && f.hasPartialRecord(); }
+
 // The shipped starting profile; false (logged) when the program lacks it.
 bool shippedProfile(PlayerProfileRecord& p) {
     QString error;
@@ -269,14 +272,15 @@ bool Get_Players() {
     recs.HasProfile = false;
     recs.CurrentProfile = 0;
 
-    // Every record keeps its place in the list, a damaged one (a torn last
-    // one too) as a blank name: it is no player, and no new profile is
-    // written over it.
+    // Every whole record keeps its place in the list, a damaged one as a
+    // blank name: it is no player, and no new profile is written over it.
+    // A torn last record is no player and holds no place: a new profile
+    // goes where it starts, so that the file is whole records again.
     QStringList names;
     for (int recNo = 2, count = f.recordCount(); recNo <= count; ++recNo) {
         PlayerProfileRecord p;
         const Stored s = ReadStored(f, recNo, p, IsSoundProfile);
-        if (s == Stored::Unreadable) break;
+        if (s == Stored::Unreadable || (s == Stored::Damaged && isTornLast(f, recNo))) break;
         const QString name = s == Stored::Sound ? StoredText(p.Seats(0).Name) : QString();
         names << name;
         if (!recs.LastPlayer.isEmpty() && name == recs.LastPlayer) {
@@ -412,7 +416,14 @@ bool SavePrefs(bool Apply) {
 
     if (recs.HasProfile) {
         PlayerProfileRecord own;
-        const Stored status = ReadStored(f, recs.CurrentProfile, own, IsSoundProfile);
+        Stored status = ReadStored(f, recs.CurrentProfile, own, IsSoundProfile);
+        // A torn last record is no player's: a new player's record is
+        // written whole where it starts. Its bytes are in the copy aside
+        // (without one the file takes no write), and writing past it
+        // instead would fill its missing bytes with zeros, which could
+        // make it read as sound.
+        if (status == Stored::Damaged && recs.CurrentProfile != 1 && isTornLast(f, recs.CurrentProfile))
+            status = Stored::Missing;
         if (status == Stored::Missing && recs.CurrentProfile != 1) {
             // A new player's record: the options and opponents in force, and
             // no games yet.

@@ -43,8 +43,10 @@ void ApplyOptions();
 // Writes LastPlayer into record 1 and, when the player has a profile of
 // their own, the option variables into record CurrentProfile (statistics,
 // best runs and opponents stay as stored). Without a profile only record 1
-// is written. Apply: puts the record into force again. A number that does
-// not fit its field leaves the field as stored. False when a record could
+// is written. A new player's record goes where a torn last record starts
+// (the torn bytes are kept in the damaged file's copy aside). Apply: puts
+// the record into force again. A number that does not fit its field leaves
+// the field as stored. False when a record could
 // not be read or written; the other steps still run.
 [[nodiscard]] bool SavePrefs(bool Apply);
 

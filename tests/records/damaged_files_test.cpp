@@ -109,7 +109,7 @@ struct PrefsCase {
     QString what;
     QByteArray bytes;
     QString lastPlayer;       // the player in force after the start ("" for none)
-    QStringList names;        // the player list, a damaged record as ""
+    QStringList names;        // the player list, a damaged whole record as ""
 };
 
 // Every way a "Prefs.sav" can be damaged that the table below names: the
@@ -122,9 +122,9 @@ TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndLeftAsItIs) {
     for (int cut : boundaries(profileFieldWidths())) {
         cases.push_back({QStringLiteral("the first record cut at %1").arg(cut), soundPrefs().left(cut), "", {}});
         cases.push_back({QStringLiteral("the last record cut at %1").arg(cut), soundPrefs().left(2 * len + cut),
-                         "Ann", {"Ann", ""}});
+                         "Ann", {"Ann"}});
     }
-    cases.push_back({"the last record cut by 5 bytes", soundPrefs().chopped(5), "Ann", {"Ann", ""}});
+    cases.push_back({"the last record cut by 5 bytes", soundPrefs().chopped(5), "Ann", {"Ann"}});
 
     // One field of Bob's record out of its range at a time. (An option out
     // of its range is read as its default, as before: not damage.)
@@ -407,24 +407,52 @@ TEST_F(DamagedFilesTest, ADamagedSharedRecordGivesANewPlayerAFreshInstallationsP
     }
 }
 
-// A new player signs in after a torn last record: the new profile goes
-// after it, and the torn record's bytes stay where they were.
-TEST_F(DamagedFilesTest, ANewPlayerNeverLandsOnATornRecord) {
-    const QByteArray torn = soundPrefs().chopped(5);
-    ASSERT_TRUE(writeFile(prefsPath(), torn));
-    ASSERT_TRUE(Get_Players());
-    recs.LastPlayer = "Bob";
-    eng.PlayerName = "Bob";
-    recs.NumPlayerNames += 1;
-    recs.PlayerNames.redimPreserve({{0, recs.NumPlayerNames}});
-    recs.PlayerNames(recs.NumPlayerNames) = "Bob";
-    recs.CurrentProfile = recs.NumPlayerNames + 1;
-    recs.HasProfile = true;
-    ASSERT_TRUE(SavePrefs(true));
-    EXPECT_EQ(recs.CurrentProfile, 4);
-    EXPECT_EQ(readFile(prefsPath()).mid(2 * kPlayerProfileRecordLength, torn.size() - 2 * kPlayerProfileRecordLength),
-              torn.mid(2 * kPlayerProfileRecordLength));
-    EXPECT_EQ(StoredText(storedProfile(4).Seats(0).Name), "Bob");
+// A player signs in under the name of a torn last record: the new profile
+// is written whole where the torn record starts (its bytes are in the copy
+// aside), so that the file is whole records again and the torn bytes are
+// never filled up into a record that reads as sound. After the close and a
+// new start the scoreboard lists the name once, with the new profile's
+// games.
+TEST_F(DamagedFilesTest, SigningInUnderATornRecordsNameListsThePlayerOnce) {
+    const int len = kPlayerProfileRecordLength;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"Bob's record cut by 5 bytes", soundPrefs().chopped(5)},
+        {"Bob's record cut before his name", soundPrefs().left(2 * len + 130)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        writeOtherFiles();
+        ASSERT_TRUE(writeFile(prefsPath(), c.bytes));
+        ASSERT_TRUE(Get_Players());
+        ASSERT_EQ(boxesNaming("Prefs.sav").size(), 1);
+        frmGrisk().cmdDeal.setVisible(true);  // no game under way
+        grisk_test::QueueSignIn("Bob");
+        frmWelcome().ShowModal();
+        ASSERT_FALSE(frmWelcome().isLoaded());
+        EXPECT_EQ(recs.CurrentProfile, 3) << "where the torn record starts";
+        ASSERT_TRUE(SavePrefs(false));  // the close
+
+        EXPECT_EQ(readFile(prefsPath()).size(), 3 * len) << "whole records";
+        EXPECT_EQ(readFile(prefsPath() + ".damaged"), c.bytes) << "the torn bytes are kept aside";
+        startAgain();
+        ASSERT_TRUE(Get_Players());
+        EXPECT_TRUE(boxesNaming("Prefs.sav").isEmpty()) << "nothing damaged is left";
+        EXPECT_EQ(recs.LastPlayer, "Bob");
+        EXPECT_EQ(recs.CurrentProfile, 3);
+
+        recs.StatsTab = 0;
+        FrmScoreStat& w = frmScoreStat();
+        w.LoadAsDesigned();
+        QStringList players;  // the rows under the computer side's
+        for (int r = 2; r < w.GridScores.Rows(); ++r)
+            players << w.GridScores.TextMatrix(r, 0) + " " + w.GridScores.TextMatrix(r, 1);
+        EXPECT_EQ(players, QStringList({"Ann 40", "Bob 0"})) << "each player once; Bob has played no game";
+        w.Unload();
+    }
 }
 
 // A damaged personality file: its lines are not taken (its description
