@@ -490,8 +490,9 @@ TEST_F(DamagedFilesTest, ADamagedPersonalityFileIsToldAndNothingOfItIsTaken) {
 }
 
 // A damaged entry of the avatar assignment file is passed over and kept:
-// the sound entries are found as before, and a new one goes after a torn
-// last entry.
+// the sound entries are found as before, and a new one goes where a torn
+// last entry starts (its bytes are in the copy aside), so that the torn
+// entry never reads as sound.
 TEST_F(DamagedFilesTest, ADamagedAvatarAssignmentIsPassedOverAndKept) {
     eng.PlayerName = "Ann";
     const QString avt = eng.UserFolder + "Ann.avt";
@@ -517,8 +518,22 @@ TEST_F(DamagedFilesTest, ADamagedAvatarAssignmentIsPassedOverAndKept) {
     rec.Avatar = "bob.jpg";
     ASSERT_TRUE(AvatarFileLookup(rec, true));
     const QByteArray now = readFile(avt);
-    EXPECT_EQ(now.left(file.size()), file) << "the damaged entries keep their bytes";
-    EXPECT_EQ(StoredText(OpponentSeatRecord::decode(now.mid(3 * kOpponentSeatRecordLength)).Name), "Eve");
+    const int len = kOpponentSeatRecordLength;
+    EXPECT_EQ(now.size(), 3 * len) << "whole entries";
+    EXPECT_EQ(now.left(2 * len), file.left(2 * len)) << "the damaged whole entry keeps its bytes";
+    EXPECT_EQ(StoredText(OpponentSeatRecord::decode(now.mid(2 * len)).Name), "Eve");
+    EXPECT_EQ(readFile(avt + ".damaged"), file) << "the torn entry's bytes are kept aside";
+
+    // The next run: Eve is found, the torn entry is gone, not made sound.
+    damaged_files::ResetForTests();
+    vb::msgbox_script::clearShown();
+    rec.Avatar = "";
+    ASSERT_TRUE(AvatarFileLookup(rec, false));
+    EXPECT_EQ(rec.Avatar, "bob.jpg");
+    rec.Name = "Dee";
+    rec.Avatar = "";
+    ASSERT_TRUE(AvatarFileLookup(rec, false));
+    EXPECT_EQ(rec.Avatar, "");
 }
 
 }  // namespace
