@@ -52,6 +52,10 @@ bool AvatarFileLookup(PlayerRecord& rec, bool Save) {
         if (!file.open(path, kOpponentSeatRecordLength, vb::RecordFile::Mode::OpenOrCreate)) return false;
     }
     if (!Save) return true;
+    // A torn last entry is no player's: the new one is written whole where
+    // it starts (its bytes are in the copy aside). Written past it, it would
+    // fill the torn entry up with zeros into one that reads as sound.
+    if (file.isOpen() && file.hasPartialRecord()) index = file.recordCount();
     OpponentSeatRecord entry;
     entry.Name = vb::Left(rec.Name, kKeyLength);
     entry.Avatar = vb::Left(rec.Avatar, kAvatarLength);

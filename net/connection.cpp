@@ -6,6 +6,7 @@
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/menu_hint.h"
+#include "engine/own_table.h"
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "net/answer_rounds.h"
@@ -71,19 +72,6 @@ void connectionCancelled() {
     ShowOpponentNames();
 }
 
-// The player's own table and house rules, as they were before the
-// Internet session set its own.
-void putOwnTableBack() {
-    OwnTable& own = inet.SavedTable;
-    if (!own.kept) return;
-    own.kept = false;
-    eng.SideOption = own.sideOption;
-    eng.ForcedCards = own.forcedCards;
-    eng.NoWildAce = own.noWildAce;
-    eng.DecksSeparate = own.decksSeparate;
-    NetSetTableCounts(own.players, own.centres);
-}
-
 void connectionFailed() {
     vb::MsgBox(inet.NetFailText.isEmpty() ? QStringLiteral("Network connection failed.") : inet.NetFailText,
                vb::vbExclamation);
@@ -108,8 +96,7 @@ void SetupInternet() {
     }
     inet.SavedMoveDelay = eng.CompDelay;
     eng.CompDelay = 0.01;
-    inet.SavedTable = OwnTable{true, eng.NumPlayers, eng.NumCenters, eng.SideOption, eng.ForcedCards,
-                               eng.NoWildAce, eng.DecksSeparate};
+    inet.SavedTable = KeepOwnTable();
     inet.NetSetupDone = 0;
     f.cmdDeal.setVisible(false);
     UnloadFormNamed(QStringLiteral("frmCounter"));
@@ -393,7 +380,9 @@ void NetCleanUp() {
     UnloadFormNamed(QStringLiteral("frmHold"));
     inet.NetCommentFile.clear();
     eng.DealAllowed = false;
-    putOwnTableBack();
+    // The player's own table and house rules, as they were before the
+    // Internet session set its own.
+    PutOwnTableBack(inet.SavedTable, NetSetTableCounts);
     if (wasOn) {
         NetCleanUpOpponents();
         StatusBar_Clear();  // the local opponent's name, no remote player's

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "engine/own_table.h"
 #include "platform/vbarray.h"
 
 namespace grisk {
@@ -14,19 +15,6 @@ struct NetSlot {
     int Status = 0;       // 7 a connected Internet player, 0 free
     int Seat = 0;         // the client's seat 1..3 as the host counts them; 0 when free
     QString Reserved;     // the per-connection text of the peer's hello
-};
-
-// The player's own table and house rules, kept while an Internet session
-// runs (its peers set the table's counts and rules) and put back when it
-// ends.
-struct OwnTable {
-    bool kept = false;
-    int players = 0;
-    int centres = 0;
-    int sideOption = 0;
-    int forcedCards = 0;
-    bool noWildAce = false;
-    bool decksSeparate = false;
 };
 
 struct InternetState {

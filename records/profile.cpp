@@ -20,6 +20,7 @@
 #include "records/profile_record.h"
 #include "records/record_checks.h"
 #include "records/record_fields.h"
+#include "records/shipped_data.h"
 #include "records/state.h"
 #include "shell/state.h"
 #include "shell/music.h"
@@ -69,6 +70,17 @@ bool writeProfile(vb::RecordFile& f, int recNo, const PlayerProfileRecord& rec) 
     } catch (const vb::Error&) {
         return false;
     }
+}
+
+// True when record recNo is the file's last and is cut short.
+bool isTornLast(const vb::RecordFile& f, int recNo) { return recNo == f.recordCount() && f.hasPartialRecord(); }
+
+// The shipped starting profile; false (logged) when the program lacks it.
+bool shippedProfile(PlayerProfileRecord& p) {
+    QString error;
+    if (ShippedProfile(p, &error)) return true;
+    qWarning("%s", qUtf8Printable(error));
+    return false;
 }
 
 int orDefault(int v, int lo, int hi, int fallback) { return (v >= lo && v <= hi) ? v : fallback; }
@@ -260,14 +272,15 @@ bool Get_Players() {
     recs.HasProfile = false;
     recs.CurrentProfile = 0;
 
-    // Every record keeps its place in the list, a damaged one (a torn last
-    // one too) as a blank name: it is no player, and no new profile is
-    // written over it.
+    // Every whole record keeps its place in the list, a damaged one as a
+    // blank name: it is no player, and no new profile is written over it.
+    // A torn last record is no player and holds no place: a new profile
+    // goes where it starts, so that the file is whole records again.
     QStringList names;
     for (int recNo = 2, count = f.recordCount(); recNo <= count; ++recNo) {
         PlayerProfileRecord p;
         const Stored s = ReadStored(f, recNo, p, IsSoundProfile);
-        if (s == Stored::Unreadable) break;
+        if (s == Stored::Unreadable || (s == Stored::Damaged && isTornLast(f, recNo))) break;
         const QString name = s == Stored::Sound ? StoredText(p.Seats(0).Name) : QString();
         names << name;
         if (!recs.LastPlayer.isEmpty() && name == recs.LastPlayer) {
@@ -292,11 +305,16 @@ bool SetupGameFromPrefs(int RecNo) {
 
     PrefsAccess prefs;
     PlayerProfileRecord stored;
-    const bool present = ReadStored(prefs.file(), RecNo, stored, IsSoundProfile) == Stored::Sound;
+    const Stored status = ReadStored(prefs.file(), RecNo, stored, IsSoundProfile);
+    const bool present = status == Stored::Sound;
+    // A damaged shared record gives what a fresh installation gives: the
+    // profile the set-up writes, nobody signed in. Nothing of the damaged
+    // record is taken, and the record is not written here.
+    const bool shipped = RecNo == 1 && status == Stored::Damaged && shippedProfile(stored);
 
-    // Without the record (or with a damaged one) the options in force stay;
-    // the table is still made ready for them.
-    if (present) {
+    // Without the record (or with a damaged player's one) the options in
+    // force stay; the table is still made ready for them.
+    if (present || shipped) {
         recs.ProfileRec = stored;
         const PlayerProfileRecord& p = recs.ProfileRec;
         eng.PlayerName = StoredText(p.Seats(0).Name);
@@ -311,11 +329,9 @@ bool SetupGameFromPrefs(int RecNo) {
         if (p.AutoSaveOn != 0) OpenMoveLog(true);
     }
     prepareCardPictures();
-    if (present) {
-        TakeProfileSeats();
-        // The corrections of the comment file and of blank seats are kept.
-        writeProfile(prefs.file(), RecNo, recs.ProfileRec);
-    }
+    if (present || shipped) TakeProfileSeats();
+    // The corrections of the comment file and of blank seats are kept.
+    if (present) writeProfile(prefs.file(), RecNo, recs.ProfileRec);
 
     sizePiles();
     opp.PlanMoves.redim({{0, eng.NumCenters}, {0, 15}});
@@ -326,7 +342,7 @@ bool SetupGameFromPrefs(int RecNo) {
     placeHoldWindow();
     // The rules labels on the menu strip tell the rules now in force.
     ShowRulesSummary();
-    return present;
+    return present || shipped;
 }
 
 void ApplyOptions() {
@@ -400,7 +416,14 @@ bool SavePrefs(bool Apply) {
 
     if (recs.HasProfile) {
         PlayerProfileRecord own;
-        const Stored status = ReadStored(f, recs.CurrentProfile, own, IsSoundProfile);
+        Stored status = ReadStored(f, recs.CurrentProfile, own, IsSoundProfile);
+        // A torn last record is no player's: a new player's record is
+        // written whole where it starts. Its bytes are in the copy aside
+        // (without one the file takes no write), and writing past it
+        // instead would fill its missing bytes with zeros, which could
+        // make it read as sound.
+        if (status == Stored::Damaged && recs.CurrentProfile != 1 && isTornLast(f, recs.CurrentProfile))
+            status = Stored::Missing;
         if (status == Stored::Missing && recs.CurrentProfile != 1) {
             // A new player's record: the options and opponents in force, and
             // no games yet.

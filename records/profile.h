@@ -29,8 +29,10 @@ vb::RecordFile& PrefsFile();
 // back. A value that would break the table is read as its default: players
 // outside 2..4 as 2, centre piles outside 3..4 as 3, a side-pile option
 // outside 9..25 as 19, a font size below 1 as 10, an animation divisor
-// below 1 as 45, a negative background as none chosen. A record that is
-// not in the file changes nothing; the result is false then.
+// below 1 as 45, a negative background as none chosen. A damaged record 1
+// puts the profile of a fresh installation into force (ShippedProfile) and
+// is not written. Any other record that is not in the file, or is damaged,
+// changes nothing; the result is false then.
 bool SetupGameFromPrefs(int RecNo);
 
 // Applies the display and speed options held in the option variables: the
@@ -41,8 +43,10 @@ void ApplyOptions();
 // Writes LastPlayer into record 1 and, when the player has a profile of
 // their own, the option variables into record CurrentProfile (statistics,
 // best runs and opponents stay as stored). Without a profile only record 1
-// is written. Apply: puts the record into force again. A number that does
-// not fit its field leaves the field as stored. False when a record could
+// is written. A new player's record goes where a torn last record starts
+// (the torn bytes are kept in the damaged file's copy aside). Apply: puts
+// the record into force again. A number that does not fit its field leaves
+// the field as stored. False when a record could
 // not be read or written; the other steps still run.
 [[nodiscard]] bool SavePrefs(bool Apply);
 

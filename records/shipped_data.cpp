@@ -1,5 +1,6 @@
 #include "records/shipped_data.h"
 
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <functional>
@@ -162,6 +163,18 @@ bool ProfileFromDefaults(const QString& text, PlayerProfileRecord& profile, QStr
     }
     profile = p;
     return true;
+}
+
+bool ShippedProfile(PlayerProfileRecord& profile, QString* error) {
+    QFile source(QStringLiteral(":/data/prefs-defaults.txt"));
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("the built-in prefs-defaults.txt is missing");
+        return false;
+    }
+    QString problem;
+    if (ProfileFromDefaults(QString::fromUtf8(source.readAll()), profile, &problem)) return true;
+    if (error) *error = "prefs-defaults.txt, " + problem;
+    return false;
 }
 
 bool BuildMessageTexts(const QString& source, QByteArray& file, QString* error) {

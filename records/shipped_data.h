@@ -29,6 +29,12 @@ inline constexpr int kSavedGameSlots = 38;
 // Latin-1.
 bool ProfileFromDefaults(const QString& text, PlayerProfileRecord& profile, QString* error);
 
+// The profile a fresh installation starts with ("prefs-defaults.txt", built
+// into the program): record 1 of a new "Prefs.sav", its player name blank.
+// False, with the reason in error, when the built-in text is missing or
+// does not read.
+bool ShippedProfile(PlayerProfileRecord& profile, QString* error);
+
 // A file of 100-character text records from "number = text" lines (the
 // text without blanks around it). The file runs to the highest number;
 // records not named are blank. False, with the line and the reason in

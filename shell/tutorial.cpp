@@ -164,7 +164,7 @@ void FrmTutorial::Form_Load() {
         pointer->setStretch(true);
         pointer->setPicture(TutorialPointer(pointer == &f.imgTipUp));
     }
-    player_ = {true, eng.NumPlayers, eng.NumCenters, eng.SideOption, eng.ForcedCards, eng.NoWildAce};
+    player_ = KeepOwnTable();
 
     if (!LoadTips(eng.AppFolder + "/" + kTutorialFileName)) {
         vb::MsgBox(QStringLiteral("Tutorial not found, unable to run the tutorial."), vb::vbOKOnly + vb::vbCritical,
@@ -482,14 +482,7 @@ void FrmTutorial::Form_Unload(int&) {
 }
 
 void FrmTutorial::putPlayerTableBack() {
-    if (!player_.kept) return;
-    player_.kept = false;
-    eng.SideOption = player_.side;
-    eng.ForcedCards = player_.forced;
-    eng.NoWildAce = player_.noWildAce;
-    if (eng.NumPlayers != player_.players || eng.NumCenters != player_.centres)
-        layTableFor(player_.players, player_.centres);
-    ShowRulesSummary();
+    if (PutOwnTableBack(player_, layTableFor)) ShowRulesSummary();
 }
 
 void FrmTutorial::keepPlayerGames() {

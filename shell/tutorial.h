@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/own_table.h"
 #include "platform/controls.h"
 
 namespace grisk {
@@ -52,15 +53,6 @@ public:
     void cmdOK_Click();
 
 private:
-    // The player's own table and rules, put back when the tutorial closes.
-    struct PlayerTable {
-        bool kept = false;
-        int players = 2;
-        int centres = 3;
-        int side = 19;
-        int forced = 0;
-        bool noWildAce = false;
-    };
     void placePointerAtSlot(int slot);
     void pointAtHoldPiles();
     void placeBesideTable();
@@ -76,7 +68,8 @@ private:
     // positions take the place of while the tutorial runs.
     void keepPlayerGames();
     void putPlayerGamesBack();
-    PlayerTable player_;
+    // The player's own table and rules, put back when the tutorial closes.
+    OwnTable player_;
     std::array<QByteArray, 4> playerGames_;
     bool playerGamesKept_ = false;
     double rememberedHeight_ = 0;

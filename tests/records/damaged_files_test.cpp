@@ -13,15 +13,18 @@
 #include <limits>
 #include <vector>
 
+#include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "net/internet_setup.h"
 #include "platform/damaged_files.h"
 #include "platform/msgbox.h"
 #include "profile_fixture.h"
 #include "records/frm_score_stat.h"
+#include "records/frm_welcome.h"
 #include "records/personality.h"
 #include "records/record_fields.h"
 #include "records/score_record.h"
+#include "records/shipped_data.h"
 #include "records/stats.h"
 
 using namespace grisk;
@@ -106,7 +109,7 @@ struct PrefsCase {
     QString what;
     QByteArray bytes;
     QString lastPlayer;       // the player in force after the start ("" for none)
-    QStringList names;        // the player list, a damaged record as ""
+    QStringList names;        // the player list, a damaged whole record as ""
 };
 
 // Every way a "Prefs.sav" can be damaged that the table below names: the
@@ -119,9 +122,9 @@ TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndLeftAsItIs) {
     for (int cut : boundaries(profileFieldWidths())) {
         cases.push_back({QStringLiteral("the first record cut at %1").arg(cut), soundPrefs().left(cut), "", {}});
         cases.push_back({QStringLiteral("the last record cut at %1").arg(cut), soundPrefs().left(2 * len + cut),
-                         "Ann", {"Ann", ""}});
+                         "Ann", {"Ann"}});
     }
-    cases.push_back({"the last record cut by 5 bytes", soundPrefs().chopped(5), "Ann", {"Ann", ""}});
+    cases.push_back({"the last record cut by 5 bytes", soundPrefs().chopped(5), "Ann", {"Ann"}});
 
     // One field of Bob's record out of its range at a time. (An option out
     // of its range is read as its default, as before: not damage.)
@@ -156,6 +159,9 @@ TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndLeftAsItIs) {
         EXPECT_EQ(readFile(prefsPath() + ".damaged"), c.bytes) << "the whole file is kept aside";
         QMap<QString, QByteArray> after = dataFiles();
         after.remove("Prefs.sav.damaged");
+        // The move log of the profile put into force is the run's own
+        // working file, made empty.
+        if (after.value("~tempmoves.sav").isEmpty()) after.remove("~tempmoves.sav");
         EXPECT_EQ(after, before) << "reading changes no file";
         EXPECT_EQ(recs.LastPlayer, c.lastPlayer);
         EXPECT_EQ(recs.HasProfile, !c.lastPlayer.isEmpty());
@@ -348,24 +354,105 @@ TEST_F(DamagedFilesTest, CopiesAsideNeverGoOverAnEarlierOne) {
     EXPECT_EQ(readFile(prefsPath() + ".damaged.3"), noise(3 * kPlayerProfileRecordLength, 9));
 }
 
-// A new player signs in after a torn last record: the new profile goes
-// after it, and the torn record's bytes stay where they were.
-TEST_F(DamagedFilesTest, ANewPlayerNeverLandsOnATornRecord) {
-    const QByteArray torn = soundPrefs().chopped(5);
-    ASSERT_TRUE(writeFile(prefsPath(), torn));
-    ASSERT_TRUE(Get_Players());
-    recs.LastPlayer = "Bob";
-    eng.PlayerName = "Bob";
-    recs.NumPlayerNames += 1;
-    recs.PlayerNames.redimPreserve({{0, recs.NumPlayerNames}});
-    recs.PlayerNames(recs.NumPlayerNames) = "Bob";
-    recs.CurrentProfile = recs.NumPlayerNames + 1;
-    recs.HasProfile = true;
-    ASSERT_TRUE(SavePrefs(true));
-    EXPECT_EQ(recs.CurrentProfile, 4);
-    EXPECT_EQ(readFile(prefsPath()).mid(2 * kPlayerProfileRecordLength, torn.size() - 2 * kPlayerProfileRecordLength),
-              torn.mid(2 * kPlayerProfileRecordLength));
-    EXPECT_EQ(StoredText(storedProfile(4).Seats(0).Name), "Bob");
+// A damaged shared record: the start puts into force what a fresh
+// installation gives, and a new player who signs in gets the same records a
+// fresh installation's sign-in writes; nothing of the damaged record is
+// written back.
+TEST_F(DamagedFilesTest, ADamagedSharedRecordGivesANewPlayerAFreshInstallationsProfile) {
+    const int len = kPlayerProfileRecordLength;
+    PlayerProfileRecord shipped;
+    ASSERT_TRUE(ShippedProfile(shipped, nullptr));
+    // Cy signs in at a start on the given file; the file afterwards.
+    const auto signInCy = [this](const QByteArray& prefs) {
+        restart();
+        writeOtherFiles();
+        EXPECT_TRUE(writeFile(prefsPath(), prefs));
+        EXPECT_TRUE(Get_Players());
+        frmGrisk().cmdDeal.setVisible(true);  // no game under way
+        grisk_test::QueueSignIn("Cy");
+        frmWelcome().ShowModal();
+        EXPECT_FALSE(frmWelcome().isLoaded()) << "signed in";
+        EXPECT_EQ(eng.PlayerName, "Cy");
+        return readFile(prefsPath());
+    };
+    const QByteArray fresh = signInCy(shipped.encode());
+    ASSERT_EQ(fresh.size(), 2 * len);
+
+    // Ann's options and opponents, all away from the shipped ones, under a
+    // name the program never writes.
+    PlayerProfileRecord garbled = profile("Ann");
+    garbled.Seats(0).Name = "An\x01n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int cyAt;  // Cy's record
+    } cases[] = {
+        {"a control character in the last player's name", garbled.encode() + profile("Bob").encode(), 3},
+        {"the first record cut short", profile("Ann").encode().left(300), 2},
+        {"random bytes", noise(3 * len, 5), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray now = signInCy(c.bytes);
+        EXPECT_EQ(boxesNaming("Prefs.sav").size(), 1);
+        ASSERT_EQ(now.size(), c.cyAt * len);
+        const PlayerProfileRecord cy = PlayerProfileRecord::decode(now.mid((c.cyAt - 1) * len, len));
+        const PlayerProfileRecord freshCy = PlayerProfileRecord::decode(fresh.mid(len));
+        EXPECT_EQ(cy.StatusBarOn, freshCy.StatusBarOn);
+        EXPECT_EQ(cy.AutoSaveOn, freshCy.AutoSaveOn);
+        EXPECT_EQ(cy.encode(), freshCy.encode()) << "every option and opponent of a fresh installation";
+        EXPECT_EQ(now.left(len), fresh.left(len)) << "the shared record names Cy and holds nothing of the damaged one";
+        EXPECT_EQ(frmGrisk().StatusBar1.Visible(), freshCy.StatusBarOn != 0);
+        EXPECT_EQ(recs.AutoSaveOn, freshCy.AutoSaveOn != 0);
+    }
+}
+
+// A player signs in under the name of a torn last record: the new profile
+// is written whole where the torn record starts (its bytes are in the copy
+// aside), so that the file is whole records again and the torn bytes are
+// never filled up into a record that reads as sound. After the close and a
+// new start the scoreboard lists the name once, with the new profile's
+// games.
+TEST_F(DamagedFilesTest, SigningInUnderATornRecordsNameListsThePlayerOnce) {
+    const int len = kPlayerProfileRecordLength;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"Bob's record cut by 5 bytes", soundPrefs().chopped(5)},
+        {"Bob's record cut before his name", soundPrefs().left(2 * len + 130)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        writeOtherFiles();
+        ASSERT_TRUE(writeFile(prefsPath(), c.bytes));
+        ASSERT_TRUE(Get_Players());
+        ASSERT_EQ(boxesNaming("Prefs.sav").size(), 1);
+        frmGrisk().cmdDeal.setVisible(true);  // no game under way
+        grisk_test::QueueSignIn("Bob");
+        frmWelcome().ShowModal();
+        ASSERT_FALSE(frmWelcome().isLoaded());
+        EXPECT_EQ(recs.CurrentProfile, 3) << "where the torn record starts";
+        ASSERT_TRUE(SavePrefs(false));  // the close
+
+        EXPECT_EQ(readFile(prefsPath()).size(), 3 * len) << "whole records";
+        EXPECT_EQ(readFile(prefsPath() + ".damaged"), c.bytes) << "the torn bytes are kept aside";
+        startAgain();
+        ASSERT_TRUE(Get_Players());
+        EXPECT_TRUE(boxesNaming("Prefs.sav").isEmpty()) << "nothing damaged is left";
+        EXPECT_EQ(recs.LastPlayer, "Bob");
+        EXPECT_EQ(recs.CurrentProfile, 3);
+
+        recs.StatsTab = 0;
+        FrmScoreStat& w = frmScoreStat();
+        w.LoadAsDesigned();
+        QStringList players;  // the rows under the computer side's
+        for (int r = 2; r < w.GridScores.Rows(); ++r)
+            players << w.GridScores.TextMatrix(r, 0) + " " + w.GridScores.TextMatrix(r, 1);
+        EXPECT_EQ(players, QStringList({"Ann 40", "Bob 0"})) << "each player once; Bob has played no game";
+        w.Unload();
+    }
 }
 
 // A damaged personality file: its lines are not taken (its description
@@ -403,8 +490,9 @@ TEST_F(DamagedFilesTest, ADamagedPersonalityFileIsToldAndNothingOfItIsTaken) {
 }
 
 // A damaged entry of the avatar assignment file is passed over and kept:
-// the sound entries are found as before, and a new one goes after a torn
-// last entry.
+// the sound entries are found as before, and a new one goes where a torn
+// last entry starts (its bytes are in the copy aside), so that the torn
+// entry never reads as sound.
 TEST_F(DamagedFilesTest, ADamagedAvatarAssignmentIsPassedOverAndKept) {
     eng.PlayerName = "Ann";
     const QString avt = eng.UserFolder + "Ann.avt";
@@ -430,8 +518,22 @@ TEST_F(DamagedFilesTest, ADamagedAvatarAssignmentIsPassedOverAndKept) {
     rec.Avatar = "bob.jpg";
     ASSERT_TRUE(AvatarFileLookup(rec, true));
     const QByteArray now = readFile(avt);
-    EXPECT_EQ(now.left(file.size()), file) << "the damaged entries keep their bytes";
-    EXPECT_EQ(StoredText(OpponentSeatRecord::decode(now.mid(3 * kOpponentSeatRecordLength)).Name), "Eve");
+    const int len = kOpponentSeatRecordLength;
+    EXPECT_EQ(now.size(), 3 * len) << "whole entries";
+    EXPECT_EQ(now.left(2 * len), file.left(2 * len)) << "the damaged whole entry keeps its bytes";
+    EXPECT_EQ(StoredText(OpponentSeatRecord::decode(now.mid(2 * len)).Name), "Eve");
+    EXPECT_EQ(readFile(avt + ".damaged"), file) << "the torn entry's bytes are kept aside";
+
+    // The next run: Eve is found, the torn entry is gone, not made sound.
+    damaged_files::ResetForTests();
+    vb::msgbox_script::clearShown();
+    rec.Avatar = "";
+    ASSERT_TRUE(AvatarFileLookup(rec, false));
+    EXPECT_EQ(rec.Avatar, "bob.jpg");
+    rec.Name = "Dee";
+    rec.Avatar = "";
+    ASSERT_TRUE(AvatarFileLookup(rec, false));
+    EXPECT_EQ(rec.Avatar, "");
 }
 
 }  // namespace

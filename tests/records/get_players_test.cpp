@@ -65,8 +65,8 @@ TEST_F(GetPlayersTest, ALastPlayerWithoutARecordUsesTheSharedOne) {
     EXPECT_EQ(recs.CurrentProfile, 1);
 }
 
-// A torn last record is a damaged one: no player, but its place is kept so
-// that no new profile is written over its bytes, and the player is told.
+// A torn last record is a damaged one: no player and no place in the list
+// (a new profile goes where it starts), and the player is told.
 TEST_F(GetPlayersTest, ATornLastRecordIsDamagedNotAPlayer) {
     writePrefs({profile("Ann"), profile("Bob")});
     QByteArray bytes = readFile(prefsPath());
@@ -74,8 +74,8 @@ TEST_F(GetPlayersTest, ATornLastRecordIsDamagedNotAPlayer) {
     ASSERT_TRUE(writeFile(prefsPath(), bytes));
 
     ASSERT_TRUE(Get_Players());
-    EXPECT_EQ(recs.NumPlayerNames, 2);
-    EXPECT_EQ(recs.PlayerNames(2), "") << "the torn record's place";
+    EXPECT_EQ(recs.NumPlayerNames, 1);
+    EXPECT_EQ(recs.PlayerNames(1), "Bob");
     EXPECT_FALSE(recs.HasProfile);
     EXPECT_EQ(recs.CurrentProfile, 1);
     ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);

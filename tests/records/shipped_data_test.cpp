@@ -157,6 +157,11 @@ TEST(ShippedSourcesTest, TheStartingProfileIsAFirstStartWithSensibleOptions) {
         EXPECT_EQ(p.Seats(s).Name, "Grisk");
         EXPECT_EQ(p.Seats(s).Level, 0);
     }
+    // The program holds the same profile (it stands in for a damaged
+    // shared record).
+    PlayerProfileRecord builtIn;
+    ASSERT_TRUE(ShippedProfile(builtIn, &error)) << error.toStdString();
+    EXPECT_EQ(builtIn.encode(), p.encode());
 }
 
 using ShippedProfileTest = ProfileFixture;

@@ -456,6 +456,7 @@ TEST_F(TutorialTest, ClosingPutsThePlayersOwnTableAndRulesBack) {
     eng.SideOption = 25;
     eng.ForcedCards = 3;
     eng.NoWildAce = true;
+    eng.DecksSeparate = true;
     wholeScript();
     tut().Show();
     EXPECT_EQ(eng.NumPlayers, 2) << "the lessons' table";
@@ -464,6 +465,9 @@ TEST_F(TutorialTest, ClosingPutsThePlayersOwnTableAndRulesBack) {
     EXPECT_EQ(eng.SideOption, 19) << "the position's rules";
     EXPECT_EQ(eng.ForcedCards, 0);
     EXPECT_FALSE(eng.NoWildAce);
+    // The deck rule, which no lesson of the shipped script changes, comes
+    // back all the same when something in the tutorial has changed it.
+    eng.DecksSeparate = false;
 
     vb::msgbox_script::pushAnswer(vb::vbYes);
     vb::msgbox_script::pushAnswer(vb::vbOK);
@@ -475,6 +479,7 @@ TEST_F(TutorialTest, ClosingPutsThePlayersOwnTableAndRulesBack) {
     EXPECT_EQ(eng.SideOption, 25);
     EXPECT_EQ(eng.ForcedCards, 3);
     EXPECT_TRUE(eng.NoWildAce);
+    EXPECT_TRUE(eng.DecksSeparate);
     EXPECT_EQ(eng.Pturn, 0) << "no lesson's game is left to play on";
     EXPECT_FALSE(cmd.MenuLocked);
     EXPECT_TRUE(f().cmdDeal.Visible());

@@ -202,12 +202,10 @@ QString UserGameFolder() {
 }
 
 int MakeUserTree(const QString& base, QTextStream& out, QTextStream& err) {
-    QString defaults;
-    if (!readSource("prefs-defaults.txt", defaults, err)) return 1;
     grisk::PlayerProfileRecord profile;
     QString problem;
-    if (!grisk::ProfileFromDefaults(defaults, profile, &problem)) {
-        err << "grisk-setup: prefs-defaults.txt, " << problem << "\n";
+    if (!grisk::ShippedProfile(profile, &problem)) {
+        err << "grisk-setup: " << problem << "\n";
         return 1;
     }
 
