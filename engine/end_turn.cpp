@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "engine/end_turn.h"
 
 #include <QImage>
@@ -22,10 +23,6 @@
 #include "platform/twips.h"
 #include "records/stats.h"
 #include "records/state.h"
-#include "table/card_drawing.h"
-#include "table/layout_stacks.h"
-#include "table/pile_info.h"
-#include "table/state.h"
 
 namespace grisk {
 
@@ -88,7 +85,7 @@ void discard() {
     const int d = eng.DropSlot;
     const int p = d - 6;
     if (recs.DeckStyle < 6) f.Picture7(d).setBackColor(kWhite);
-    DrawCard(f.Picture7, d, eng.PlayerSlots(0, s), 4);
+    TheDisplay().DrawCard(f.Picture7, d, eng.PlayerSlots(0, s), 4);
     vb::Control& card = f.Picture7(s);
     card.setVisible(false);
     card.setPicture(QImage());
@@ -96,7 +93,7 @@ void discard() {
     if (eng.PlayerSlots(1, d) != 0) {
         eng.PlayerHoldCount(p) += 1;
         for (int fld : {0, 1}) eng.PlayerHold(fld, p, eng.PlayerHoldCount(p)) = eng.PlayerSlots(fld, d);
-        ShowPileOutline(f.Picture7(d), true, p);
+        TheDisplay().ShowPileOutline(f.Picture7(d), true, p);
     }
     for (int fld : {0, 1}) {
         eng.PlayerSlots(fld, d) = eng.PlayerSlots(fld, s);
@@ -173,7 +170,7 @@ void Player_EndTurn() {
         } else {
             Pause(0.75);
         }
-        if (PileInfoShown() && tbl.InfoSel(2) == drop && eng.InfoHold == 0) RefreshPileInfo(QString());
+        if (TheDisplay().PileInfoShown(0, drop) && eng.InfoHold == 0) TheDisplay().RefreshPileInfo(QString());
         StatsCk(1, 2);
     }
 

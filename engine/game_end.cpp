@@ -6,6 +6,7 @@
 
 #include "engine/cards.h"
 #include "engine/flash.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/player_record.h"
@@ -23,9 +24,6 @@
 #include "records/state.h"
 #include "records/stats.h"
 #include "shell/state.h"
-#include "table/animation_flow.h"
-#include "table/layout_sizes.h"
-#include "table/peek.h"
 
 namespace grisk {
 
@@ -235,7 +233,8 @@ void Game_End() {
     if (local) f.Label9(2).setCaption(QStringLiteral(" "));
     eng.EndText = QStringLiteral(" ");
     eng.Peeking = true;
-    Peek();
+    GoUpdateOpponents();
+    TheDisplay().Peek();
     const int margin = DoTheMargin();
     if (humanWon) {
         if (recs.SoundLevel == 0) sound::PlayAsync(eng.SoundFiles(14));
@@ -262,7 +261,7 @@ void Game_End() {
     EnablePileRange(f.Picture7, true, 7, 10);
     if (!humanWon) f.Picture7(1).setEnabled(true);
     recs.TurnCount = 0;
-    SetHoldImagePicture();
+    TheDisplay().SetHoldImagePicture();
 
     if (inet.NetPeers == 0 && inet.NetState != nsGone) {
         if (!humanWon && !recs.SkipLoseShow && row >= 0) {
@@ -273,7 +272,7 @@ void Game_End() {
         f.Label9(2).setCaption(eng.MsgText);
         f.cmdDeal.setVisible(!cmd.TutorialOn);
         // In the tutorial the steps go on at once.
-        if (humanWon && !recs.SkipWinShow && !cmd.TutorialOn) AnimateCardsFlow(static_cast<int>(vb::Int(2 * vb::Rnd())) + 1);
+        if (humanWon && !recs.SkipWinShow && !cmd.TutorialOn) TheDisplay().AnimateCardsFlow(static_cast<int>(vb::Int(2 * vb::Rnd())) + 1);
     }
 }
 

@@ -2,6 +2,7 @@
 // announcement, the hands, the auto-save and the first turn.
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/piles.h"
@@ -13,12 +14,6 @@
 #include "platform/vb.h"
 #include "records/saved_games.h"
 #include "records/state.h"
-#include "table/avatar.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
-#include "table/layout_stacks.h"
-#include "table/status_bar.h"
-#include "table/wild_counters.h"
 
 namespace grisk {
 
@@ -27,12 +22,12 @@ namespace {
 // Shows the top of a pay-off pile face up, without a sound, and counts the
 // card as seen.
 void showPayOffTop(vb::ControlArray& pile, int cardNo) {
-    DrawCard(pile, 1, cardNo, 0);
+    TheDisplay().DrawCard(pile, 1, cardNo, 0);
     if (eng.Deck.inRange({2, cardNo})) eng.Deck(2, cardNo) = 1;
 }
 
 void showPayOffPiles(FrmGrisk& f) {
-    ShowStackShapes(true);
+    TheDisplay().ShowStackShapes(true);
     showPayOffTop(f.Picture1, eng.Player2.Side(0, eng.OppSideCount));
     showPayOffTop(f.Picture7, eng.PlayerSide(0, eng.SideCount));
     f.ImgHold.setVisible(true);
@@ -63,7 +58,7 @@ void otherSeatBegins(FrmGrisk& f, bool local) {
 void humanBegins(FrmGrisk& f) {
     f.Label9(2).setCaption(QStringLiteral("\n\nYOU go first"));
     if (!eng.PlayerAvatar.isEmpty() && (inet.NetPeers != 0 || eng.NumPlayers >= 3))
-        ShowAvatar(eng.PlayerAvatar);
+        TheDisplay().ShowAvatar(eng.PlayerAvatar);
     else if (eng.PlayerAvatar.isEmpty() && inet.NetPeers != 0)
         f.ImgAvatar.setPicture(QImage());
     if (recs.AutoSaveOn) {
@@ -133,9 +128,9 @@ void GoDeal() {
     }
     AutoSaveGame();
     recs.TurnCount = 1;
-    StatusBar_Clear();
-    WildUpdate();
-    if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+    TheDisplay().StatusBar_Clear();
+    TheDisplay().WildUpdate();
+    TheDisplay().UpdateCardCounter();
 
     f.ImgTurn1.setVisible(eng.Pturn == 1);
     f.ImgTurn2.setVisible(eng.Pturn >= 2);

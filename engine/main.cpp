@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/font_setup.h"
 #include "engine/startup.h"
+#include "table/table_display.h"
 
 int main(int argc, char** argv) {
     // The table's font from the program's own font set-up, when it has one.
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     // them holds the close up.
     grisk::EndOnSignals();
 
+    grisk::InstallDisplay(&grisk::TheTableDisplay());
     grisk::frmGrisk().Show();
     // Start-up refused: a second copy, or the data files missing or unreadable.
     if (!grisk::frmGrisk().isLoaded()) return 1;

@@ -3,8 +3,8 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
-#include "table/avatar.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
@@ -17,11 +17,8 @@
 #include "platform/vb.h"
 #include "records/state.h"
 #include "shell/state.h"
-#include "table/card_sounds.h"
-#include "table/layout_redraw.h"
-#include "table/layout_reset.h"
-#include "table/layout_stacks.h"
-#include "table/table_labels.h"
+// The window's clicks on the avatar (FrmGrisk::Click).
+#include "table/avatar.h"
 
 namespace grisk {
 
@@ -61,7 +58,7 @@ bool hostStartsGame(FrmGrisk& f) {
     f.StatusMsg.setVisible(false);
     NetBeginAnswerRound(nsGameStart);
     NetSendToPeers(QStringLiteral("GS"));
-    ShowStatusNotice(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
+    TheDisplay().ShowStatusNotice(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
     f.Label9(0).setCaption(QStringLiteral("WAITING for Opponent"));
     if (!NetAwaitAnswers()) return false;
     f.StatusMsg.setVisible(false);
@@ -85,7 +82,7 @@ bool answerHostsGame(FrmGrisk& f) {
         NetAnswerHost(QStringLiteral("RC"));
         if (!PeerVersionAtMost(inet.PeerVersion, "74")) {
             if (!NetAwaitLine(nsResume, {})) return false;
-            if (recs.SoundLevel != 2) PlayCardSound(1);
+            if (recs.SoundLevel != 2) TheDisplay().PlayCardSound(1);
         }
     }
     if (f.LabelPeek.Visible()) f.LabelPeek.setVisible(false);
@@ -97,8 +94,8 @@ bool answerHostsGame(FrmGrisk& f) {
 void resumeReceivedGame(FrmGrisk& f) {
     inet.NetRestorePending = 0;
     if (inet.LastKind.inRange({inet.NetSockIndex})) inet.LastKind(inet.NetSockIndex) = nsResume;
-    ShowStackShapes(true);
-    RedrawTable();
+    TheDisplay().ShowStackShapes(true);
+    TheDisplay().RedrawTable();
     const bool mine = eng.Pturn == 1;
     f.Label9(1).setCaption(mine ? QStringLiteral("\n     It's still your turn.")
                                 : QStringLiteral("\n     It's NOT your turn."));

@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "engine/piles.h"
 
 #include "engine/cards.h"
@@ -14,7 +15,6 @@
 #include "platform/vb.h"
 #include "platform/vberror.h"
 #include "shell/state.h"
-#include "table/layout_pictures.h"
 
 namespace grisk {
 
@@ -101,7 +101,7 @@ void Add_Used() {
     NoteCardsMoved();
     PlayProgramSound(kSoundClearing);
     Pause(inet.NetPeers != 0 ? 0.2 : 2 * eng.CompDelay);
-    ShowEmptyPile(f.PicCenter(c));
+    TheDisplay().ShowEmptyPile(f.PicCenter(c));
     Pause(2 * eng.CompDelay);
     f.Label9(0).setVisible(false);
 }

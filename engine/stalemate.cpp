@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "engine/stalemate.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@
 #include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/vberror.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
-#include "table/frm_pic.h"
-#include "table/layout_pictures.h"
-#include "table/layout.h"
 
 namespace grisk {
 
@@ -113,7 +109,7 @@ void giveUp() {
     for (int i = 1; i <= 4 * eng.NumPlayers; ++i)
         if (f.StackHold.exists(i)) f.StackHold(i).setVisible(false);
     if (inet.NetPeers != 0 && inet.IsHost == 1) ResetTableDisplay();
-    RedrawTable();
+    TheDisplay().RedrawTable();
 }
 }  // namespace
 
@@ -122,7 +118,7 @@ void STALEMATE() {
     f.Timer1.Enabled = false;
     f.Picture1(0).setVisible(false);
     // The stock is out of cards: it shows the empty-pile mark.
-    ShowEmptyPile(f.PicCenter(0));
+    TheDisplay().ShowEmptyPile(f.PicCenter(0));
     f.imgIcon.setVisible(false);
     f.Label9(1).setCaption(QStringLiteral("UNBELIEVABLY ROZORERI!\nWe're out of cards.\nI can't deal anymore."));
     const bool decides = inet.NetPeers == 0 || inet.IsHost == 1;
@@ -168,7 +164,7 @@ void STALEMATE() {
         eng.Pturn = 0;
         eng.ScratchIndex = 0;
         lockHumanPiles();
-        f.PicCenter(0).setPicture(frmPic().FilePic(0).Picture());
+        TheDisplay().ShowStockBack();
     }
 }
 
@@ -191,7 +187,7 @@ void Stale_Recover() {
         for (int c = 1; c <= eng.NumCenters; ++c) {
             const int height = centrePileHeight(c);
             for (int k = 1; k <= height; ++k) toUsedPile(eng.CenterPile(0, c, k), eng.CenterPile(1, c, k));
-            ShowEmptyPile(f.PicCenter(c));
+            TheDisplay().ShowEmptyPile(f.PicCenter(c));
             f.LblWild(c).setVisible(false);
         }
         eng.CenterPile.redim({{0, 1}, {0, eng.NumCenters}, {0, kFullPile}});
@@ -212,13 +208,13 @@ void Stale_Recover() {
         for (int s = 7; s <= 10; ++s) {
             if (eng.PlayerSlots(1, s) == 0) continue;
             toUsedPile(eng.PlayerSlots(0, s), eng.PlayerSlots(1, s));
-            ShowPileOutline(f.Picture7(s), false, s - 6);
+            TheDisplay().ShowPileOutline(f.Picture7(s), false, s - 6);
         }
         for (int p = 1; p <= 4; ++p) {
             for (int d = 1; d <= eng.PlayerHoldCount(p); ++d) toUsedPile(eng.PlayerHold(0, p, d), eng.PlayerHold(1, p, d));
             eng.PlayerSlots(0, p + 6) = 0;
             eng.PlayerSlots(1, p + 6) = 0;
-            DrawCard(f.Picture7, p + 6, 0, kEmptyMark);
+            TheDisplay().DrawCard(f.Picture7, p + 6, 0, kEmptyMark);
         }
         eng.PlayerHold.clear();
         eng.PlayerHoldCount.clear();
@@ -238,7 +234,7 @@ void Stale_Recover() {
             return;
         }
         for (int i = 1; i <= eng.TotalCards; ++i) eng.Deck(2, i) = 0;
-        RedrawTable();
+        TheDisplay().RedrawTable();
         if (!Deal_All()) {
             failRecovery();
             return;
@@ -258,7 +254,7 @@ void Stale_Recover() {
         eng.MsgText.clear();
         eng.Deck(2, eng.OppSide(0, eng.OppSideCount)) = 1;
         eng.Deck(2, eng.PlayerSide(0, eng.SideCount)) = 1;
-        if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+        TheDisplay().UpdateCardCounter();
     } catch (const vb::Error&) {
         failRecovery();
     }
@@ -273,8 +269,8 @@ void GatherPilesForRecovery(PlayerRecord& rec, vb::ControlArray& owner) {
     }
     for (int p = 1; p <= 4; ++p) {
         for (int d = 1; d <= rec.HoldTable(p, 1); ++d) toUsedPile(rec.Hold(0, p, d), rec.Hold(1, p, d));
-        ShowPileOutline(owner(p + 6), false, p);
-        DrawCard(owner, p + 6, 0, kEmptyMark);
+        TheDisplay().ShowPileOutline(owner(p + 6), false, p);
+        TheDisplay().DrawCard(owner, p + 6, 0, kEmptyMark);
     }
     for (int s = 2; s <= 10; ++s) {
         rec.Slots(0, s) = 0;

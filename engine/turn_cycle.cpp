@@ -2,6 +2,7 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
@@ -14,8 +15,6 @@
 #include "records/state.h"
 #include "shell/state.h"
 #include "shell/tutorial.h"
-#include "table/avatar.h"
-#include "table/state.h"
 
 namespace grisk {
 
@@ -30,20 +29,14 @@ TurnWatch& turnWatch() {
     return watch;
 }
 
-// The template picture that card animations move takes a card size.
-void sizeFlyingCard(int widthPx, int heightPx) {
-    vb::Control& card = frmGrisk().Picture1(0);
-    card.setGeometryTw(card.leftTw(), card.topTw(), screen::PixelsToTwips(widthPx), screen::PixelsToTwips(heightPx));
-}
-
 // The human is to move again: the card size, the avatar and the idle timer.
 void backToTheHuman(FrmGrisk& f) {
-    if (tbl.DisplayMode < 2) sizeFlyingCard(71, 96);
+    TheDisplay().SizeFlyingCard(false);
     const bool netGame = inet.NetPeers != 0;
     if (eng.PlayerAvatar.isEmpty() && inet.NetPeers > 2)
         f.ImgAvatar.setPicture(QImage());
     else if (!eng.PlayerAvatar.isEmpty() && (netGame || eng.NumPlayers > 2))
-        ShowAvatar(eng.PlayerAvatar);
+        TheDisplay().ShowAvatar(eng.PlayerAvatar);
     if (recs.NudgeCount(0) < kMostNudges && !netGame && !cmd.TutorialOn) {
         f.Timer1.Interval = eng.NumPlayers == 2 ? kIdleTwoPlayersMs : kIdleMorePlayersMs;
         f.Timer1.Enabled = true;
@@ -77,7 +70,7 @@ void ComputerTurn() {
     if (!local && inet.NetState == nsEndGame) return;
 
     FrmGrisk& f = frmGrisk();
-    if (eng.NumPlayers >= 3) sizeFlyingCard(59, 80);
+    if (eng.NumPlayers >= 3) TheDisplay().SizeFlyingCard(true);
     while (eng.Pturn >= 2) {
         if (cmd.TutorialOn) {
             f.imgTipUp.setVisible(false);
@@ -88,7 +81,7 @@ void ComputerTurn() {
         const int seat = eng.Pturn;
         PlayerRecord& rec = SeatRecord(seat);
         ExchangePlayerRecord(rec, false);
-        ShowPlayerStatus(rec);
+        TheDisplay().ShowPlayerStatus(rec);
         f.Label9(1).setCaption(eng.TurnName + "'s turn");
         const TurnWatch& watch = turnWatch();
         if (!local) {

@@ -2,9 +2,11 @@
 #include <QImage>
 
 #include "engine/cards.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/piles.h"
+#include "engine/player_record.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "net/answer_rounds.h"
@@ -20,11 +22,6 @@
 #include "records/saved_games.h"
 #include "records/state.h"
 #include "records/stats.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
-#include "table/layout_stacks.h"
-#include "table/pile_info.h"
-#include "table/state.h"
 
 namespace grisk {
 
@@ -49,19 +46,19 @@ void showDiscard(vb::ControlArray& owner, int s) {
         eng.OppSlots(f, from) = 0;
     }
     eng.HandCount -= 1;
-    if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+    TheDisplay().UpdateCardCounter();
 
     const int card = eng.OppSlots(0, s);
     owner(from).ZOrder(0);
-    DrawCard(owner, from, card, 1);
+    TheDisplay().DrawCard(owner, from, card, 1);
     Pause(eng.CompDelay);
-    if (eng.OppHoldTable(s - 6, 1) > 1) ShowPileOutline(owner(s), true, s - 6);
-    if (PileInfoShown() && tbl.InfoSel(1) == eng.Pturn && eng.InfoPile == s) RefreshPileInfo(eng.TurnName);
+    if (eng.OppHoldTable(s - 6, 1) > 1) TheDisplay().ShowPileOutline(owner(s), true, s - 6);
+    if (TheDisplay().PileInfoShown(eng.Pturn) && eng.InfoPile == s) TheDisplay().RefreshPileInfo(eng.TurnName);
     owner(from).setVisible(false);
     owner(from).setPicture(QImage());
-    DrawCard(owner, s, 0, 4);
+    TheDisplay().DrawCard(owner, s, 0, 4);
     Pause(eng.CompDelay);
-    DrawCard(owner, s, card, 0);
+    TheDisplay().DrawCard(owner, s, card, 0);
 }
 
 // An Internet game: the mover's "OK" is awaited, relayed by a host of three

@@ -1,6 +1,7 @@
 // A saved game put back on the table: the mirror of BuildSaveRecord.
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/open_files.h"
@@ -125,7 +126,7 @@ bool suitsInternetGame(const SavedGameRecord& r) {
 void showRuns() {
     vb::Control& bar = frmGrisk().StatusBar1;
     if (cmd.UndoRequested || cmd.KeyRestartTurn) {
-        bar.Panels(kRunPanel).Text = RunText(1);
+        TheDisplay().ShowRunText(kRunPanel, 1);
     } else if (cmd.ReplayMode) {
         bar.Panels(kRunPanel).Text = QString();
         bar.Panels(kRunPanel + 1).Text = QString();

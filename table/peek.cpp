@@ -12,6 +12,10 @@ namespace grisk {
 
 void Peek() {
     GoUpdateOpponents();
+    ShowPeek();
+}
+
+void ShowPeek() {
     FrmGrisk& f = frmGrisk();
     struct Seat {
         vb::ControlArray& pictures;

@@ -13,6 +13,7 @@
 #include "records/state.h"
 #include "shell/state.h"
 #include "support/test_support.h"
+#include "table/status_bar.h"
 
 using namespace grisk;
 

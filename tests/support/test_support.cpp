@@ -23,6 +23,7 @@
 #include "platform/twips.h"
 #include "records/frm_welcome.h"
 #include "table/debug_deck.h"
+#include "table/table_display.h"
 
 namespace grisk_test {
 
@@ -38,6 +39,9 @@ void ResetAll() {
     // Files a test's start put off are never written into the next test's folders.
     run_files::DropPending();
     grisk::ResetAllState();
+    // Tests see the table as the program shows it; a test that wants the
+    // silent display installs it for its own scope.
+    grisk::InstallDisplay(&grisk::TheTableDisplay());
     vb::msgbox_script::enable();
     vb::popup_script::enable();
     vb::dialog_script::enable();

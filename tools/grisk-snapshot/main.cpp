@@ -38,6 +38,7 @@
 #include "platform/twips.h"
 #include "records/state.h"
 #include "shell/state.h"
+#include "table/table_display.h"
 #include "table/animation.h"
 #include "table/animation_flow.h"
 #include "table/card_drawing.h"
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
     const Options o = parse(app);
 
     vb::forms::setScreenWindows(true);
+    InstallDisplay(&TheTableDisplay());
     screen::Metrics m;
     m.widthTw = o.widthTw;
     m.heightTw = o.widthTw * 3 / 4;
