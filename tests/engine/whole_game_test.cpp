@@ -26,13 +26,7 @@ class WholeGameTest : public grisk_test::DealTableTest {
 protected:
     void SetUp() override {
         DealTableTest::SetUp();
-        PlayerProfileRecord shared, mine;
-        shared.Seats(0).Name = mine.Seats(0).Name = "Ottilie";
-        QFile prefs(eng.DataFolder + "Prefs.sav");
-        ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
-        prefs.write(shared.encode() + mine.encode());
-        prefs.close();
-        recs.CurrentProfile = 2;
+        writeProfile();
         recs.SkipWinShow = true;
     }
 
