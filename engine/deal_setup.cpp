@@ -19,7 +19,6 @@
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/vb.h"
-#include "shell/state.h"
 #include "table/debug_deck.h"
 #include "table/layout_reset.h"
 
@@ -230,7 +229,7 @@ bool SetUp() {
         eng.Player4.RecSideShape = 100 - eng.SideOption;
         eng.Player4.RecSideCount = eng.SideOption + 1;
     }
-    if (cmd.DeveloperMode) DebugShowDeck();
+    if (eng.DeveloperMode) DebugShowDeck();
 
     dealPayOffPiles();
 

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "engine/frm_grisk.h"
-#include "net/state.h"
+#include "engine/internet_link.h"
+#include "engine/state.h"
 #include "platform/vb.h"
 #include "records/state.h"
-#include "shell/state.h"
 #include "table/avatar.h"
 
 namespace grisk {
@@ -59,16 +59,9 @@ void loadSeatExtras(const PlayerRecord& rec) {
         ShowAvatar(rec.Avatar);
     }
 
-    if (inet.NetPeers != 0) {
+    if (TheInternetLink().Online()) {
         // At the host the level field carries the seat's connection.
-        eng.OppLevel = 0;
-        if (inet.IsHost == 1) {
-            for (int i = 1; i <= 3; ++i)
-                if (inet.NetSlots(i).Seat == eng.Pturn - 1) {
-                    eng.OppLevel = inet.NetSlots(i).SocketIndex;
-                    break;
-                }
-        }
+        eng.OppLevel = TheInternetLink().IsHost() ? TheInternetLink().SeatConnection(eng.Pturn - 1) : 0;
         return;
     }
 
@@ -84,7 +77,7 @@ void loadSeatExtras(const PlayerRecord& rec) {
 
 // A restart, an undo or a replay puts back a position of the same game: its
 // counters go on.
-bool keepsCounters() { return cmd.KeyRestartTurn || cmd.UndoRequested || cmd.ReplayMode; }
+bool keepsCounters() { return eng.KeyRestartTurn || eng.UndoRequested || eng.ReplayMode; }
 
 }  // namespace
 
@@ -136,7 +129,7 @@ void ShowPlayerStatus(const PlayerRecord& rec) {
     bar.Panels(7).Text = counts;
     bar.Panels(6).Text.clear();
     bar.Panels(5).Text = rec.Name;
-    if (inet.NetPeers == 0)
+    if (!TheInternetLink().Online())
         bar.Panels(5).ToolTipText =
             eng.LevelNames.inRange({rec.Level}) ? eng.LevelNames(rec.Level) : QString();
     bar.Panels(8).Text = wild;

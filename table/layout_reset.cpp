@@ -108,16 +108,16 @@ void ResetTableDisplay() {
     eng.CenterCount.redim({{0, eng.NumCenters}});
     redimStock();
 
-    if (tbl.DisplayMode == 0 && !cmd.UndoRequested) {
+    if (tbl.DisplayMode == 0 && !eng.UndoRequested) {
         ComputeTableCoordinates();
         PlacePilePictures();
     }
 
     ClearPlayerRecords();
 
-    const bool keepRuns = cmd.KeyRestartTurn || cmd.UndoRequested || cmd.ReplayMode;
+    const bool keepRuns = eng.KeyRestartTurn || eng.UndoRequested || eng.ReplayMode;
     for (int row = 1; row <= 4; ++row) {
-        if (keepRuns && row != 1 && !(row == 3 && cmd.ReplayMode)) continue;
+        if (keepRuns && row != 1 && !(row == 3 && eng.ReplayMode)) continue;
         for (int col = 0; col <= 5; ++col) recs.BestRun(row, col) = 0;
     }
 
@@ -128,7 +128,7 @@ void ResetTableDisplay() {
             if (f.Stack.exists(i) && f.Stack(i).Visible()) f.Stack(i).setVisible(false);
     }
 
-    if (cmd.UndoRequested) return;
+    if (eng.UndoRequested) return;
     clearSlotPictures(f);
 
     for (int c = 1; c <= eng.NumCenters; ++c) {
