@@ -21,7 +21,6 @@
 #include "platform/vb.h"
 #include "platform/winsock.h"
 #include "records/state.h"
-#include "shell/state.h"
 #include "shell/frm_menu.h"
 #include "table/avatar.h"
 #include "table/menu_strip.h"
@@ -121,7 +120,7 @@ void rightPressInfo(int index, int shift) {
         HoldInfo(eng.PlayerHold, eng.PlayerHoldCount, 0, QString());
         frmHold().Show();
     } else if (index == 1) {
-        if (eng.SideCount > 0 && eng.OppSideCount > 0 && !(shift == vb::vbCtrlMask && cmd.DeveloperMode)) {
+        if (eng.SideCount > 0 && eng.OppSideCount > 0 && !(shift == vb::vbCtrlMask && eng.DeveloperMode)) {
             f.Label9(1).setCaption(eng.PlayerName + " SIDE : " + vb::Str(eng.SideCount));
             return;
         }
@@ -436,7 +435,7 @@ void Picture7_KeyDown(int, int& keyCode, int shift) {
         if (keyCode == 'A') f.Label9(1).setCaption(Winsock1(inet.NetSockIndex).LocalIP());
         if (keyCode == 'H') f.Label9(1).setCaption(inet.HostAddress);
         if (keyCode == 'V') f.Label9(1).setCaption(inet.PeerVersion);
-    } else if (mask == ctrlShift && cmd.DeveloperMode) {
+    } else if (mask == ctrlShift && eng.DeveloperMode) {
         if (keyCode == 'P') {
             eng.SideCount = 2;
             QApplication::beep();
@@ -466,7 +465,7 @@ void PicCenter_DblClick(int index) {
 
 void PicCenter_MouseDown(int index, int button, int shift) {
     if (index != 0 || button != 2) return;
-    if (shift == vb::vbCtrlMask && cmd.DeveloperMode) {
+    if (shift == vb::vbCtrlMask && eng.DeveloperMode) {
         eng.InfoPile = 0;
         HoldInfo(eng.Deck, eng.Used, 0, QString());
         frmHold().Show();

@@ -9,7 +9,6 @@
 #include "engine/turn_cycle.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/state.h"
 
 namespace grisk {
 
@@ -88,7 +87,7 @@ void EnableCardControl(vb::ControlArray& ctl, int index) { ctl(index).setEnabled
 
 void EnablePlayerCards(bool flag) {
     FrmGrisk& f = frmGrisk();
-    for (int i = 1; i <= 10; ++i) f.Picture7(i).setEnabled(cmd.TutorialOn && i >= 7 ? true : flag);
+    for (int i = 1; i <= 10; ++i) f.Picture7(i).setEnabled(eng.TutorialOn && i >= 7 ? true : flag);
 }
 
 void EnablePileRange(vb::ControlArray& ctl, bool flag, int first, int last) {

@@ -224,14 +224,14 @@ void ResetTableDisplay() {
 
     ClearPlayerRecords();
 
-    const bool keepRuns = cmd.KeyRestartTurn || cmd.UndoRequested || cmd.ReplayMode;
+    const bool keepRuns = eng.KeyRestartTurn || eng.UndoRequested || eng.ReplayMode;
     for (int row = 1; row <= 4; ++row) {
-        if (keepRuns && row != 1 && !(row == 3 && cmd.ReplayMode)) continue;
+        if (keepRuns && row != 1 && !(row == 3 && eng.ReplayMode)) continue;
         for (int col = 0; col <= 5; ++col) recs.BestRun(row, col) = 0;
     }
 
     // An undo keeps the counter's count and the peek.
-    if (!cmd.UndoRequested) {
+    if (!eng.UndoRequested) {
         cmd.CounterUsed = false;
         eng.Peeking = false;
     }
@@ -270,7 +270,7 @@ bool SetUp() {
         eng.Player4.RecSideShape = 100 - eng.SideOption;
         eng.Player4.RecSideCount = eng.SideOption + 1;
     }
-    if (cmd.DeveloperMode) TheDisplay().DebugShowDeck();
+    if (eng.DeveloperMode) TheDisplay().DebugShowDeck();
 
     dealPayOffPiles();
 

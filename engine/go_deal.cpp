@@ -5,12 +5,12 @@
 #include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/state.h"
 #include "platform/vb.h"
 #include "records/saved_games.h"
 #include "records/state.h"
@@ -57,9 +57,9 @@ void otherSeatBegins(FrmGrisk& f, bool local) {
 
 void humanBegins(FrmGrisk& f) {
     f.Label9(2).setCaption(QStringLiteral("\n\nYOU go first"));
-    if (!eng.PlayerAvatar.isEmpty() && (inet.NetPeers != 0 || eng.NumPlayers >= 3))
+    if (!eng.PlayerAvatar.isEmpty() && (TheInternetLink().Online() || eng.NumPlayers >= 3))
         TheDisplay().ShowAvatar(eng.PlayerAvatar);
-    else if (eng.PlayerAvatar.isEmpty() && inet.NetPeers != 0)
+    else if (eng.PlayerAvatar.isEmpty() && TheInternetLink().Online())
         f.ImgAvatar.setPicture(QImage());
     if (recs.AutoSaveOn) {
         eng.MoveLogPos = 1;
@@ -88,10 +88,10 @@ void dealFailed(FrmGrisk& f, bool local) {
 bool Deal_All() {
     FrmGrisk& f = frmGrisk();
     const std::vector<int> order = DealOrder();
-    const bool internet = inet.NetPeers != 0;
+    const bool internet = TheInternetLink().Online();
     for (int slot = 2; slot <= 6; ++slot) {
         for (int seat : order) {
-            if (internet && inet.NetPeers == 0) return false;  // the Internet game ended meanwhile
+            if (internet && !TheInternetLink().Online()) return false;  // the Internet game ended meanwhile
             const bool dealt = seat == 1 ? DealCard(f.Picture7, eng.PlayerSlots, slot, 5)
                                          : DealCard(f.seatPictures(seat), SeatRecord(seat).Slots, slot, 3);
             if (!dealt) return false;
@@ -102,7 +102,7 @@ bool Deal_All() {
 
 void GoDeal() {
     FrmGrisk& f = frmGrisk();
-    const bool local = inet.NetPeers == 0;
+    const bool local = !TheInternetLink().Online();
     eng.GameBusy = true;
     f.Label9(1).setCaption(QStringLiteral(" "));
     if (local) f.Label9(2).setCaption(QStringLiteral(" "));
@@ -115,14 +115,14 @@ void GoDeal() {
     if (eng.StockCount < kHandSize * eng.NumPlayers || !Deal_All()) {
         // An Internet game that ended while the cards flew has left a
         // local table already: nothing failed here.
-        if (!local && inet.NetPeers == 0) {
+        if (!local && !TheInternetLink().Online()) {
             eng.GameBusy = false;
             return;
         }
         dealFailed(f, local);
         return;
     }
-    if (!local && inet.NetPeers == 0) {
+    if (!local && !TheInternetLink().Online()) {
         eng.GameBusy = false;
         return;
     }

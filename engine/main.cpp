@@ -4,8 +4,11 @@
 #include <QTimer>
 
 #include "engine/frm_grisk.h"
+#include "net/game_link.h"
 #include "platform/controls.h"
 #include "platform/font_setup.h"
+#include "platform/msgbox_screen.h"
+#include "shell/tutorial.h"
 #include "engine/startup.h"
 #include "table/table_display.h"
 
@@ -28,6 +31,11 @@ int main(int argc, char** argv) {
     // told that the session ends, and an open box is answered, so none of
     // them holds the close up.
     grisk::EndOnSignals();
+    // The boxes show on the screen; the game reaches Internet play through
+    // its link.
+    vb::InstallScreenBoxes();
+    grisk::InstallInternetPlay();
+    grisk::InstallTutorial();
 
     grisk::InstallDisplay(&grisk::TheTableDisplay());
     grisk::frmGrisk().Show();

@@ -16,7 +16,6 @@
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "records/state.h"
-#include "shell/state.h"
 // The window's clicks on the avatar (FrmGrisk::Click).
 #include "table/avatar.h"
 
@@ -111,15 +110,15 @@ void resumeReceivedGame(FrmGrisk& f) {
 bool Game_New() {
     FrmGrisk& f = frmGrisk();
     const bool local = inet.NetPeers == 0;
-    if (local && cmd.FlowRunning) {
-        cmd.DealFromGameNew = true;
+    if (local && eng.FlowRunning) {
+        eng.DealFromGameNew = true;
         f.cmdDeal_Click();
         return false;
     }
     // Asked before anything changes, so that No leaves the game as it was.
     if (local && !opponentLetsGo()) return false;
 
-    cmd.DealFromGameNew = false;
+    eng.DealFromGameNew = false;
     f.cmdDeal.setVisible(false);
     eng.StalemateState = 0;
     recs.TurnCount = 0;
@@ -129,14 +128,14 @@ bool Game_New() {
 
     eng.DealAllowed = true;
     unloadPileInformation();
-    cmd.TurnRestored = false;
+    eng.TurnRestored = false;
     if (local) ResetTableDisplay();
     PlayProgramSound(122);
-    if (!cmd.GameRestored && recs.DeckStyle >= 6) {
+    if (!eng.GameRestored && recs.DeckStyle >= 6) {
         f.Picture7(1).setBorderStyle(0);
         f.Picture1(1).setBorderStyle(0);
     }
-    cmd.GameRestored = true;
+    eng.GameRestored = true;
     if (SetUp()) {
         GoDeal();
     } else {
@@ -156,17 +155,17 @@ void FrmGrisk::Click(vb::Control& c) {
 
 void FrmGrisk::cmdDeal_Click() {
     const bool local = inet.NetPeers == 0;
-    if (local && cmd.FlowRunning) {
+    if (local && eng.FlowRunning) {
         // The end-of-game card flow stops; nothing else happens.
-        cmd.FlowClicked = true;
-        cmd.FlowStop = true;
+        eng.FlowClicked = true;
+        eng.FlowStop = true;
         return;
     }
     cmdDeal.setVisible(false);
     Label9(2).setCaption(QString());
 
     if (local) {
-        if (!cmd.DealFromGameNew) cmd.GameRestored = false;
+        if (!eng.DealFromGameNew) eng.GameRestored = false;
         Game_New();
         if (eng.Quitting) {
             eng.GameBusy = false;

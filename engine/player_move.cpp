@@ -8,12 +8,12 @@
 #include "engine/frm_grisk.h"
 #include "engine/game_end.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
-#include "net/protocol.h"
-#include "net/state.h"
+#include "engine/tutorial_link.h"
 #include "platform/eventwait.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -23,8 +23,6 @@
 #include "records/saved_games.h"
 #include "records/stats.h"
 #include "records/state.h"
-#include "shell/state.h"
-#include "shell/tutorial.h"
 
 namespace grisk {
 
@@ -32,8 +30,8 @@ namespace {
 constexpr int kWhite = 0xFFFFFF;
 
 bool connectionEnded() {
-    const int s = inet.NetState;
-    return inet.NetPeers == 0 || s == nsGone || s == nsEndGame || s == nsGameStart || s == nsSeatList;
+    const InternetLink& net = TheInternetLink();
+    return !net.Online() || net.GameInterrupted();
 }
 
 bool anyCentrePileEmpty() {
@@ -100,7 +98,7 @@ bool takeFromSource(int s, int c) {
             pic.setVisible(false);
             TheDisplay().DrawCard(f.PicCenter, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
             waits::DoEvents();
-            if (inet.NetPeers != 0) Move_Transmit_Done();
+            if (TheInternetLink().Online()) Move_Transmit_Done();
             Game_End();
             return false;
         }
@@ -141,7 +139,7 @@ void afterThePlay(int s, int c) {
     if (standing == sideTop && s != 1) Dumbness();
     if (standing == sideTop && s == 1) f.Label9(1).setCaption(QStringLiteral("\nMurphy's Law strikes again!"));
     if (s == 1) {
-        if (!(king && inet.NetPeers != 0)) Pause(eng.CompDelay);
+        if (!(king && TheInternetLink().Online())) Pause(eng.CompDelay);
         const int top = eng.PlayerSide(0, eng.SideCount);
         TheDisplay().DrawCard(f.Picture7, 1, top, 1);
         eng.Deck(2, top) = 1;
@@ -187,7 +185,7 @@ void Player_Move() {
 
     if (!takeFromSource(s, c)) {
         // The game is over: the tutorial's step is done too.
-        if (cmd.TutorialOn) TutorialPlayDone();
+        if (eng.TutorialOn) TheTutorialLink().PlayDone();
         return;
     }
 
@@ -213,9 +211,9 @@ void Player_Move() {
     if (recs.DeckStyle < 6) f.PicCenter(c).setBackColor(kWhite);
 
     afterThePlay(s, c);
-    if (inet.NetPeers == 0) blockingRemark(c, s);
+    if (!TheInternetLink().Online()) blockingRemark(c, s);
 
-    if (inet.NetPeers != 0) {
+    if (TheInternetLink().Online()) {
         Move_Transmit();
         if (connectionEnded()) return;
     }
@@ -234,14 +232,14 @@ void Player_Move() {
         recs.SaveRecord.Title = TitleWithRuns(recs.SaveRecord.Title);
         WriteMoveLogRecord(eng.MoveLogPos);
     }
-    EnablePileRange(f.Picture7, !cmd.TutorialOn, 1, 10);
-    if (cmd.TutorialOn) TutorialPlayDone();
+    EnablePileRange(f.Picture7, !eng.TutorialOn, 1, 10);
+    if (eng.TutorialOn) TheTutorialLink().PlayDone();
 }
 
 void Hand_Sort(vb::Array<int, 2>& cards, vb::ControlArray& owner, int& fromPos, int& toPos) {
     FrmGrisk& f = frmGrisk();
     const bool human = &owner == &f.Picture7;
-    if (!inet.OldPeer) {
+    if (!TheInternetLink().OldPeer()) {
         const int keptNo = cards(0, fromPos);
         const int keptRank = cards(1, fromPos);
         PlayProgramSound(kSoundClearing);

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "engine/display.h"
-#include "net/state.h"
 #include "platform/vb.h"
 #include "records/state.h"
-#include "shell/state.h"
+#include "engine/internet_link.h"
+#include "engine/state.h"
 
 namespace grisk {
 
@@ -58,16 +58,9 @@ void loadSeatExtras(const PlayerRecord& rec) {
         TheDisplay().ShowAvatar(rec.Avatar);
     }
 
-    if (inet.NetPeers != 0) {
+    if (TheInternetLink().Online()) {
         // At the host the level field carries the seat's connection.
-        eng.OppLevel = 0;
-        if (inet.IsHost == 1) {
-            for (int i = 1; i <= 3; ++i)
-                if (inet.NetSlots(i).Seat == eng.Pturn - 1) {
-                    eng.OppLevel = inet.NetSlots(i).SocketIndex;
-                    break;
-                }
-        }
+        eng.OppLevel = TheInternetLink().IsHost() ? TheInternetLink().SeatConnection(eng.Pturn - 1) : 0;
         return;
     }
 
@@ -83,7 +76,7 @@ void loadSeatExtras(const PlayerRecord& rec) {
 
 // A restart, an undo or a replay puts back a position of the same game: its
 // counters go on.
-bool keepsCounters() { return cmd.KeyRestartTurn || cmd.UndoRequested || cmd.ReplayMode; }
+bool keepsCounters() { return eng.KeyRestartTurn || eng.UndoRequested || eng.ReplayMode; }
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 #include "engine/cards.h"
 #include "engine/display.h"
 #include "engine/frm_grisk.h"
+#include "engine/internet_link.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
-#include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 
@@ -23,7 +23,7 @@ bool CardFitsCentre(int rank, int c) {
 void CheckCenterMove() {
     FrmGrisk& f = frmGrisk();
     f.Label9(1).setCaption(QStringLiteral(" "));
-    if (inet.NetPeers == 0) f.Label9(2).setCaption(QStringLiteral(" "));
+    if (!TheInternetLink().Online()) f.Label9(2).setCaption(QStringLiteral(" "));
     const int rank = eng.PlayerSlots(1, eng.SourceSlot);
     if (CardFitsCentre(rank, eng.TargetCenter)) return;
     if (rank == kKing) {

@@ -89,8 +89,8 @@ bool fitsInteger(double v) { return v >= -32768 && v <= 32767; }
 
 // Ends a running card-flow animation.
 void StopCardFlow() {
-    if (cmd.FlowRunning || cmd.FlowClicked) cmd.FlowStop = true;
-    cmd.FlowClicked = true;
+    if (eng.FlowRunning || eng.FlowClicked) eng.FlowStop = true;
+    eng.FlowClicked = true;
 }
 
 // Reads a record of "scores.ran" into bytes; a missing one reads as zeros,
@@ -151,7 +151,7 @@ void failStart(const QString& text) {
 
 // Step by step, as the load event runs; false when the program must end.
 bool loadMainWindow(FrmGrisk& f) {
-    if (IsDeveloperSwitch(QCoreApplication::arguments().mid(1).join(' '))) cmd.DeveloperMode = true;
+    if (IsDeveloperSwitch(QCoreApplication::arguments().mid(1).join(' '))) eng.DeveloperMode = true;
 
     if (!AcquireSingleInstanceLock()) {
         vb::MsgBox(QStringLiteral("The game is already running. Check your Windows task bar to bring it "
@@ -215,7 +215,7 @@ bool loadMainWindow(FrmGrisk& f) {
     }
     f.Label9(2).setCaption("\nWelcome " + eng.PlayerName + " to Grisk's World");
 
-    if (!cmd.TutorialOn) {
+    if (!eng.TutorialOn) {
         f.cmdDeal.setVisible(true);
         const int showTips = vb::GetSettingInt("Quenmoor", "Options10", "Show Tips at Startup", 1, -32768, 32767);
         if (showTips == 1) frmTip().Show();
@@ -573,7 +573,7 @@ void FrmGrisk::Form_Unload(int& cancel) {
 void FrmGrisk::Form_Resize() {
     if (cmd.FormLoading) return;
     // Stops the card flow; a resize starts no deal.
-    cmd.FlowClicked = true;
+    eng.FlowClicked = true;
     Timer1.Enabled = false;
     unloadLoaded("frmMenu");  // the pop-up command list
     picPanel.setVisible(false);  // and the menu strip

@@ -148,7 +148,7 @@ void NetProcessChat(int slot, const QString& line) {
     }
     if (then == Then::OfferLink) {
         offerWebLink(chat.speaker.isEmpty() ? recs.OppName : vb::Trim(chat.speaker).chopped(1), chat.text);
-    } else if (then == Then::Flow && !cmd.FlowRunning && FrmGriskExists()) {
+    } else if (then == Then::Flow && !eng.FlowRunning && FrmGriskExists()) {
         AnimateCardsFlow(0);
     }
 }

@@ -158,7 +158,7 @@ void SetupInternet() {
         inet.NetSetupDone = 1;
         if (inet.IsHost == 1) {
             eng.DealAllowed = true;
-            cmd.GameRestored = true;
+            eng.GameRestored = true;
         }
         if (inet.NetPeers != 0) GoDeal();
     } else {

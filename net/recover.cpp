@@ -681,7 +681,7 @@ void GetRecover() {
 
     inet.NetPayload.clear();
     ShowRulesSummary();
-    cmd.GameRestored = true;
+    eng.GameRestored = true;
     f.ImgHold.setVisible(true);
     eng.Pturn = eng.SeatOrder(1);
     if (eng.Pturn == 1) {

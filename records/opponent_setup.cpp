@@ -242,7 +242,7 @@ void SetupOpponents(bool RulesOnly) {
     SetPlayerCount(recs.SetupPlayers, recs.SetupCenters);
     RedrawTable();
     ShowRulesSummary();
-    cmd.GameRestored = false;
+    eng.GameRestored = false;
     eng.RulesChanged = false;
     if (inet.NetPeers != 0 && inet.NetPeers != 99)
         NetStartNewGame();

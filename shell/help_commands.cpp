@@ -30,7 +30,7 @@ void showCardCounter() {
                    QStringLiteral("Memory Failure"));
         return;
     }
-    if (inet.NetPeers != 0 && !cmd.DeveloperMode) {
+    if (inet.NetPeers != 0 && !eng.DeveloperMode) {
         vb::MsgBox(QStringLiteral("Count your own cards during a Net game!"), vb::vbExclamation,
                    QStringLiteral("Count by yourself"));
         return;

@@ -86,7 +86,7 @@ void ResetTablePictures() {
         f.Label9(1).setCaption(QString());
     }
 
-    if (tbl.DisplayMode == 0 && !cmd.UndoRequested) {
+    if (tbl.DisplayMode == 0 && !eng.UndoRequested) {
         ComputeTableCoordinates();
         PlacePilePictures();
     }
@@ -98,7 +98,7 @@ void ResetTablePictures() {
             if (f.Stack.exists(i) && f.Stack(i).Visible()) f.Stack(i).setVisible(false);
     }
 
-    if (cmd.UndoRequested) return;
+    if (eng.UndoRequested) return;
     clearSlotPictures(f);
 
     for (int c = 1; c <= eng.NumCenters; ++c) {

@@ -58,7 +58,7 @@ void StatusBar1_PanelClick(int panel) {
         ShowPlayerStatus(SeatRecord(f.StatusOppIndex + 1));
     } else if (panel == kPanelUndo) {
         if (eng.Pturn != 1 || eng.MoveLogPos == 0) return;
-        cmd.UndoRequested = true;
+        eng.UndoRequested = true;
         RestartTurn();
     }
 }

@@ -108,7 +108,7 @@ TEST_F(CounterPlayTest, AnInternetGameRefusesTheCounterUnlessInDeveloperMode) {
     EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Count by yourself");
     EXPECT_EQ(vb::msgbox_script::shown()[0].icon(), vb::vbExclamation);
 
-    grisk::cmd.DeveloperMode = true;
+    grisk::eng.DeveloperMode = true;
     press(kF8);
     EXPECT_TRUE(counterOpen());
 }

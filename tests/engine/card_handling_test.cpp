@@ -397,7 +397,7 @@ TEST_F(CardHandlingTest, RightClicksShowCountsAndHiddenCards) {
 }
 
 TEST_F(CardHandlingTest, CtrlInTheDeveloperModeShowsThePayOffPile) {
-    grisk::cmd.DeveloperMode = true;
+    grisk::eng.DeveloperMode = true;
     grisk::Picture7_MouseDown(1, 2, vb::vbCtrlMask, 20, 30);
     ASSERT_TRUE(grisk::PileInfoShown());
     EXPECT_EQ(grisk::frmHold().lblHold.Caption(), " Side Cards Hidden: 2 ");
@@ -420,7 +420,7 @@ TEST_F(CardHandlingTest, DiagnosticAndDeveloperKeys) {
     key = 'P';
     grisk::Picture7_KeyDown(3, key, vb::vbShiftMask | vb::vbCtrlMask);
     EXPECT_EQ(eng.SideCount, 3) << "only in the developer mode";
-    grisk::cmd.DeveloperMode = true;
+    grisk::eng.DeveloperMode = true;
     grisk::Picture7_KeyDown(3, key, vb::vbShiftMask | vb::vbCtrlMask);
     EXPECT_EQ(eng.SideCount, 2);
     key = 'O';

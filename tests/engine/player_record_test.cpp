@@ -272,8 +272,8 @@ TEST_F(RecordFixture, ClearingTheRecordsKeepsCountersOnlyDuringARestartUndoOrRep
         bool keeps;
     };
     bool none = false;
-    for (Case c : {Case{&none, false}, Case{&cmd.KeyRestartTurn, true},
-                   Case{&cmd.UndoRequested, true}, Case{&cmd.ReplayMode, true}}) {
+    for (Case c : {Case{&none, false}, Case{&eng.KeyRestartTurn, true},
+                   Case{&eng.UndoRequested, true}, Case{&eng.ReplayMode, true}}) {
         SetUp();
         *c.flag = true;
         eng.PlayerWildSide = 4;

@@ -155,7 +155,7 @@ TEST_F(StartupTest, TheResizeEventFollowsTheWindow) {
     EXPECT_EQ(eng.MainFormWidth, 13000);
     EXPECT_EQ(eng.MainFormHeight, 9500);
     EXPECT_EQ(f.scaleMode(), vb::ScaleMode::Pixels);
-    EXPECT_TRUE(cmd.FlowClicked);
+    EXPECT_TRUE(eng.FlowClicked);
 
     // Minimized: the companion windows close and the last size stays.
     vb::Form hold("frmHold");

@@ -72,7 +72,7 @@ TEST_F(WholeGameTest, GamesArePlayedToTheirEndGameAfterGame) {
                 << eng.EndText.toStdString();
             EXPECT_TRUE(f().cmdDeal.Visible());
             EXPECT_FALSE(eng.GameBusy);
-            EXPECT_FALSE(cmd.MenuLocked);
+            EXPECT_FALSE(eng.MenuLocked);
             const PlayerProfileRecord now = profile();
             // Counted once a game, in slots 0, 1 (Average) and the table size.
             for (int slot : {0, 1, players + 2}) {

@@ -122,7 +122,7 @@ TEST_F(TutorialProgramTest, ClosingTheProgramDuringALessonKeepsThePlayersOwnRule
         EXPECT_EQ(eng.SideOption, 9);
         EXPECT_EQ(eng.ForcedCards, 1);
         EXPECT_TRUE(eng.NoWildAce);
-        EXPECT_FALSE(cmd.TutorialOn);
+        EXPECT_FALSE(eng.TutorialOn);
         EXPECT_TRUE(frmGrisk().cmdDeal.Visible());
     }
 }

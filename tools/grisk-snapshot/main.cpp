@@ -34,6 +34,7 @@
 #include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/formwindow.h"
+#include "platform/msgbox_screen.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "records/state.h"
@@ -177,7 +178,7 @@ QPixmap takeShot(vb::FormWindow& window, const Options& o) {
     } else if (o.flow >= 0) {
         QTimer::singleShot(400, [&] {
             shot = window.grab();
-            cmd.FlowClicked = true;
+            eng.FlowClicked = true;
         });
         AnimateCardsFlow(o.flow);
     }
@@ -219,6 +220,7 @@ bool writeFaces(vb::FormWindow& window, const QString& path) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vb::InstallScreenBoxes();
     const Options o = parse(app);
 
     vb::forms::setScreenWindows(true);
