@@ -77,6 +77,11 @@ public:
         return inet.NetPeers != 0 && inet.SavedGamesTaken == savedGames;
     }
 
+    bool TakeTurnOver() override {
+        if (!NetAwaitLine(nsOkay, RemoteTurnLeft, {nsGameStart, nsSeatList})) return false;
+        return RelayAndAnswerMove(QString::fromLatin1(kOkayLine));
+    }
+
     bool ChatSendEnabled() const override { return FrmChatExists() && frmChat().Command1.Enabled(); }
 
     void SetChatSend(bool enabled) override {
