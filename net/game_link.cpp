@@ -82,6 +82,10 @@ public:
         return RelayAndAnswerMove(QString::fromLatin1(kOkayLine));
     }
 
+    void AwaitHostsDecision() override { inet.NetState = nsWait; }
+
+    void ForgetLastLine() override { inet.NetState = 0; }
+
     bool ChatSendEnabled() const override { return FrmChatExists() && frmChat().Command1.Enabled(); }
 
     void SetChatSend(bool enabled) override {

@@ -35,6 +35,8 @@ public:
         asked.push_back("turn over");
         return false;
     }
+    void AwaitHostsDecision() override { asked.push_back("await the host's decision"); }
+    void ForgetLastLine() override {}
     bool ChatSendEnabled() const override { return false; }
     void SetChatSend(bool) override {}
     void CountGame(const QString&) override { asked.push_back("count game"); }
