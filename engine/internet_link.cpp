@@ -17,6 +17,9 @@ public:
     void SendMove() override {}
     void SendTurnEnd() override {}
     bool PlayRemoteTurn() override { return false; }
+    bool TakeTurnOver() override { return false; }
+    void AwaitHostsDecision() override {}
+    void ForgetLastLine() override {}
     bool ChatSendEnabled() const override { return false; }
     void SetChatSend(bool) override {}
     void CountGame(const QString&) override {}

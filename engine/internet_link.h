@@ -47,6 +47,20 @@ public:
     // saved game was sent or received meanwhile.
     virtual bool PlayRemoteTurn() = 0;
 
+    // The end of a remote seat's turn: its machine's okay awaited, relayed
+    // by a host of three or four, and answered. False when the game was
+    // lost, restarted, given a new seat list or replaced by a saved game
+    // meanwhile: the turn then does not pass here.
+    virtual bool TakeTurnOver() = 0;
+
+    // A remote machine's stalemate: the host decides, and this machine
+    // waits for its word from now on.
+    virtual void AwaitHostsDecision() = 0;
+
+    // A computer seat's turn starts here: the kind of the last line parsed
+    // is forgotten.
+    virtual void ForgetLastLine() = 0;
+
     // The chat window's Send button: enabled (false without a chat
     // window), and enabled or disabled (nothing without one).
     virtual bool ChatSendEnabled() const = 0;

@@ -7,14 +7,13 @@
 #include "engine/deal.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/reshuffle_net.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/protocol.h"
-#include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/vberror.h"
 
@@ -108,7 +107,7 @@ void giveUp() {
     lockHumanPiles();
     for (int i = 1; i <= 4 * eng.NumPlayers; ++i)
         if (f.StackHold.exists(i)) f.StackHold(i).setVisible(false);
-    if (inet.NetPeers != 0 && inet.IsHost == 1) ResetTableDisplay();
+    if (TheInternetLink().Online() && TheInternetLink().IsHost()) ResetTableDisplay();
     TheDisplay().RedrawTable();
 }
 }  // namespace
@@ -121,14 +120,14 @@ void STALEMATE() {
     TheDisplay().ShowEmptyPile(f.PicCenter(0));
     f.imgIcon.setVisible(false);
     f.Label9(1).setCaption(QStringLiteral("UNBELIEVABLY ROZORERI!\nWe're out of cards.\nI can't deal anymore."));
-    const bool decides = inet.NetPeers == 0 || inet.IsHost == 1;
+    const bool decides = !TheInternetLink().Online() || TheInternetLink().IsHost();
     if (decides) {
         f.Label9(2).setCaption(QStringLiteral("This game declared a Stalemate! Reshuffle cards in play to continue "
                                               "or start up a new game."));
     } else {
         f.Label9(2).setCaption(
             QStringLiteral("HOST will decide whether to reshuffle the cards in play or start a new game."));
-        inet.NetState = nsWait;
+        TheInternetLink().AwaitHostsDecision();
     }
     PlayProgramSound(kSoundRefused);
     eng.StalemateState = 1;
@@ -143,7 +142,7 @@ void STALEMATE() {
         if (!recover) {
             f.Label9(2).setCaption(QStringLiteral("You tossed the Stalemated game. Press F2 to start a new game or "
                                                   "select New Game from the menu."));
-        } else if (inet.NetPeers != 0) {
+        } else if (TheInternetLink().Online()) {
             SendStalemateRecovery();
         }
     } else {

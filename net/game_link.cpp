@@ -77,6 +77,15 @@ public:
         return inet.NetPeers != 0 && inet.SavedGamesTaken == savedGames;
     }
 
+    bool TakeTurnOver() override {
+        if (!NetAwaitLine(nsOkay, RemoteTurnLeft, {nsGameStart, nsSeatList})) return false;
+        return RelayAndAnswerMove(QString::fromLatin1(kOkayLine));
+    }
+
+    void AwaitHostsDecision() override { inet.NetState = nsWait; }
+
+    void ForgetLastLine() override { inet.NetState = 0; }
+
     bool ChatSendEnabled() const override { return FrmChatExists() && frmChat().Command1.Enabled(); }
 
     void SetChatSend(bool enabled) override {

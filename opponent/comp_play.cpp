@@ -5,11 +5,11 @@
 #include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_move.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
-#include "net/state.h"
 #include "opponent/computer.h"
 #include "opponent/planner.h"
 #include "opponent/seat_voice.h"
@@ -39,7 +39,7 @@ constexpr int kRemarkValueTaken = 26;
 constexpr int kRemarkKingTookValue = 27;
 constexpr int kSoundBadLuck = 9;
 
-bool localGame() { return inet.NetPeers == 0; }
+bool localGame() { return !TheInternetLink().Online(); }
 bool commentsOn() { return !eng.NoComments; }
 int humanPayoff() { return eng.PlayerSlots(1, 1); }
 

@@ -5,17 +5,11 @@
 #include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/answer_rounds.h"
-#include "net/move_lines.h"
-#include "net/protocol.h"
-#include "net/receive.h"
-#include "net/remote_turn.h"
-#include "net/sockets.h"
-#include "net/state.h"
 #include "opponent/computer.h"
 #include "opponent/state.h"
 #include "platform/sound.h"
@@ -28,7 +22,7 @@ namespace grisk {
 namespace {
 
 QString turnOverCaption() {
-    if (inet.NetPeers != 0) return eng.TurnName + "'s turn is over...";
+    if (TheInternetLink().Online()) return eng.TurnName + "'s turn is over...";
     if (eng.NumPlayers == 2) return QStringLiteral("I'll drop a card now...\n     My Turn is over.");
     return eng.TurnName + " will drop\n a card now...\n" + eng.TurnName + "'s turn is over.";
 }
@@ -61,15 +55,6 @@ void showDiscard(vb::ControlArray& owner, int s) {
     TheDisplay().DrawCard(owner, s, card, 0);
 }
 
-// An Internet game: the mover's "OK" is awaited, relayed by a host of three
-// or four, and answered. False when the game was lost, restarted, given
-// a new seat list or replaced by a saved game meanwhile: the turn then does
-// not pass here.
-bool takeTurnOver() {
-    if (!NetAwaitLine(nsOkay, RemoteTurnLeft, {nsGameStart, nsSeatList})) return false;
-    return RelayAndAnswerMove(QString::fromLatin1(kOkayLine));
-}
-
 // The turn comes back to the human at this machine.
 void humanTurnStarts() {
     FrmGrisk& f = frmGrisk();
@@ -92,7 +77,7 @@ void humanTurnStarts() {
 void Move_End_Turn(vb::ControlArray& CardOwner) {
     FrmGrisk& f = frmGrisk();
     f.Label9(1).setCaption(turnOverCaption());
-    Pause(inet.NetPeers != 0 ? 0.1 : eng.CompDelay / 2);
+    Pause(TheInternetLink().Online() ? 0.1 : eng.CompDelay / 2);
 
     const bool discarded = hasDiscard();
     const int s = discarded ? opp.MoveSlot + 6 : 0;
@@ -102,8 +87,8 @@ void Move_End_Turn(vb::ControlArray& CardOwner) {
         NoteCardsMoved();
     }
 
-    if (inet.NetPeers != 0) {
-        if (!takeTurnOver()) return;
+    if (TheInternetLink().Online()) {
+        if (!TheInternetLink().TakeTurnOver()) return;
     } else {
         Pause(eng.CompDelay);
     }

@@ -31,6 +31,12 @@ public:
         asked.push_back("remote turn of seat " + std::to_string(eng.Pturn));
         return false;
     }
+    bool TakeTurnOver() override {
+        asked.push_back("turn over");
+        return false;
+    }
+    void AwaitHostsDecision() override { asked.push_back("await the host's decision"); }
+    void ForgetLastLine() override {}
     bool ChatSendEnabled() const override { return false; }
     void SetChatSend(bool) override {}
     void CountGame(const QString&) override { asked.push_back("count game"); }
