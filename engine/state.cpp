@@ -1,6 +1,5 @@
 #include "engine/state.h"
 
-#include "engine/card_handling.h"
 #include "engine/startup.h"
 #include "net/state.h"
 #include "opponent/state.h"
@@ -30,7 +29,6 @@ void ResetAllState() {
     ResetInternetState();
     ResetOpponentState();
     ResetStartupState();
-    ResetCardHandlingState();
 }
 
 }  // namespace grisk

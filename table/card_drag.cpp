@@ -1,10 +1,11 @@
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/card_handling.h"
 #include "engine/cards.h"
 #include "engine/end_turn.h"
 #include "engine/frm_grisk.h"
@@ -75,30 +76,6 @@ void slideHome(int index, int fromLeft, int fromTop) {
     }
     movePx(card, eng.DragLeft, eng.DragTop);
 }
-
-// A drag's home and card as the press found them: the flights of a refill
-// that is still going on set DragLeft and DragTop for themselves.
-struct PressedCard {
-    int homeLeft = 0;
-    int homeTop = 0;
-    int card = 0;
-};
-PressedCard pressed;
-
-// A drop made while the table was still moving (a play's clear or refill,
-// the hand given back after the others' turns): taken once all has landed.
-struct PendingDrop {
-    bool waiting = false;
-    int index = 0;
-    int left = 0;
-    int top = 0;
-    PressedCard from;
-};
-PendingDrop pendingDrop;
-
-// Cards are still on their way, or another move of the human's is: the
-// table has not settled for a new move.
-bool tableStillMoving() { return eng.HumanMoveBusy || eng.GameBusy || waits::BusyDepth() > 0; }
 
 void blankMessageLines() {
     FrmGrisk& f = frmGrisk();
@@ -175,24 +152,7 @@ void dropOnOwnPile(int index, int r, int releaseLeft, int releaseTop) {
 }
 }  // namespace
 
-void HumanDiscard(int source, int holdSlot) {
-    eng.SourceSlot = source;
-    eng.DropSlot = holdSlot;
-    eng.OutMoveFrom = source;
-    eng.OutMoveTo = holdSlot;
-    // The hand and the hold pictures are locked; the pay-off card stays
-    // free, so that a press on it during the other seats' turns is
-    // answered.
-    EnablePileRange(frmGrisk().Picture7, false, 2, 10);
-    Player_EndTurn();
-}
-
-bool TableSettled() { return !tableStillMoving() && !pendingDrop.waiting; }
-
-void ResetCardHandlingState() {
-    pressed = PressedCard{};
-    pendingDrop = PendingDrop{};
-}
+bool TableSettled() { return !TableStillMoving() && !tbl.PendingDrop.waiting; }
 
 void Interpolate(int x1, int y1, int x2, int y2, float t, int& x, int& y) {
     x = static_cast<int>(std::floor(x1 + (x2 - x1) * t + 0.5));
@@ -212,27 +172,9 @@ void DragHumanCard(int source, vb::ControlArray& target, int index) {
     Picture7_MouseUp(source, 1, 0, kGrab + dx, kGrab + dy);
 }
 
-bool HumanCenterPlay(int source, int centre, bool dropped) {
-    if (tableStillMoving()) return false;
-    eng.SourceSlot = source;
-    eng.TargetCenter = centre;
-    const int before = eng.Pturn;
-    if (dropped) eng.Dragging = 1;
-    CheckCenterMove();
-    if (dropped) eng.Dragging = 0;
-    if (eng.Pturn == 99) {
-        eng.Pturn = before;
-        return false;
-    }
-    if (eng.Pturn != 1) return false;
-    eng.DragMove = dropped;
-    Player_Move();
-    return true;
-}
-
 void Picture7_MouseDown(int index, int button, int shift, double x, double y) {
     // A drop still waits for the table to settle: it is taken first.
-    if (pendingDrop.waiting) return;
+    if (tbl.PendingDrop.waiting) return;
     FrmGrisk& f = frmGrisk();
     eng.DropSlot = index;
     if (inet.NetPeers == 0) {
@@ -245,7 +187,7 @@ void Picture7_MouseDown(int index, int button, int shift, double x, double y) {
     closeCommandMenus();
 
     if (button == 2) {
-        eng.CardRightPress = true;
+        tbl.CardRightPress = true;
         if (eng.Flipping) return;
         eng.InfoPile = index;
         // A hand card is dragged with either button.
@@ -254,7 +196,7 @@ void Picture7_MouseDown(int index, int button, int shift, double x, double y) {
             return;
         }
     } else {
-        eng.CardRightPress = false;
+        tbl.CardRightPress = false;
     }
     if (!f.cmdDeal.Visible() && eng.Pturn > 1) {
         ShowRuleMessage(3);
@@ -265,18 +207,18 @@ void Picture7_MouseDown(int index, int button, int shift, double x, double y) {
     f.Label9(1).setCaption(QString());
     if (isHold(index) && eng.PlayerSlots(0, index) == 0) return;
     // A hold pile shows its next card on the picture that flies the cards.
-    if (isHold(index) && tableStillMoving()) return;
+    if (isHold(index) && TableStillMoving()) return;
     if (eng.Dragging != 0) return;
     eng.Dragging = 1;
 
     vb::Control& card = f.Picture7(index);
     eng.DragLeft = whole(leftPx(card));
     eng.DragTop = whole(topPx(card));
-    pressed = PressedCard{eng.DragLeft, eng.DragTop, eng.PlayerSlots(0, index)};
+    tbl.Pressed = DragPress{eng.DragLeft, eng.DragTop, eng.PlayerSlots(0, index)};
     movePx(f.Picture7(0), eng.DragLeft, eng.DragTop);
     if (isHold(index)) showUnderDraggedTop(index);
-    eng.GrabX = whole(x);
-    eng.GrabY = whole(y);
+    tbl.GrabX = whole(x);
+    tbl.GrabY = whole(y);
     card.ZOrder(0);
 }
 
@@ -292,10 +234,10 @@ void dropAt(int index, int l, int t) {
         slideHome(index, l, t);
         return;
     }
-    const vb::Control& target = (*eng.DropTarget)(r);
+    const vb::Control& target = (*tbl.DropTarget)(r);
     movePx(card, leftPx(target), topPx(target));
 
-    if (eng.DropTarget == &f.Picture7) {
+    if (tbl.DropTarget == &f.Picture7) {
         dropOnOwnPile(index, r, l, t);
         return;
     }
@@ -303,7 +245,7 @@ void dropAt(int index, int l, int t) {
     eng.TargetCenter = r;
     if (gameDecided()) return;
     if (!HumanCenterPlay(index, r, true)) {
-        eng.DropTarget = nullptr;
+        tbl.DropTarget = nullptr;
         slideHome(index, l, t);
     }
 }
@@ -311,13 +253,13 @@ void dropAt(int index, int l, int t) {
 // The drop that waited for the table to settle. A card that is no longer
 // where it was pressed (the game ended or was put back meanwhile) goes home.
 void takePendingDrop() {
-    const PendingDrop d = pendingDrop;
-    pendingDrop = PendingDrop{};
+    const DropWaiting d = tbl.PendingDrop;
+    tbl.PendingDrop = DropWaiting{};
     // The program is closing: the card stays as it lies.
     if (!d.waiting || !FrmGriskExists() || eng.Quitting) return;
     eng.DragLeft = d.from.homeLeft;
     eng.DragTop = d.from.homeTop;
-    if (eng.Pturn != 1 || eng.PlayerSlots(0, d.index) != d.from.card || tableStillMoving()) {
+    if (eng.Pturn != 1 || eng.PlayerSlots(0, d.index) != d.from.card || TableStillMoving()) {
         slideHome(d.index, d.left, d.top);
         return;
     }
@@ -331,12 +273,12 @@ void Picture7_MouseMove(int index, int, int, double x, double y) {
     f.lblHighlight.setVisible(false);
     if (eng.Dragging != 1) return;
     vb::Control& card = f.Picture7(index);
-    movePx(card, leftPx(card) + whole(x - eng.GrabX), topPx(card) + whole(y - eng.GrabY));
+    movePx(card, leftPx(card) + whole(x - tbl.GrabX), topPx(card) + whole(y - tbl.GrabY));
 }
 
 void Picture7_MouseUp(int index, int, int, double, double) {
     FrmGrisk& f = frmGrisk();
-    const bool moving = tableStillMoving();
+    const bool moving = TableStillMoving();
     eng.DragMove = false;
     // While cards fly Picture1(0) is the flying card; a hold pile's drag
     // (which shows its under card there) never starts then.
@@ -347,8 +289,8 @@ void Picture7_MouseUp(int index, int, int, double, double) {
     }
     if (eng.Dragging != 1) return;
     eng.Dragging = 0;
-    eng.DragLeft = pressed.homeLeft;
-    eng.DragTop = pressed.homeTop;
+    eng.DragLeft = tbl.Pressed.homeLeft;
+    eng.DragTop = tbl.Pressed.homeTop;
 
     vb::Control& card = f.Picture7(index);
     const int l = whole(leftPx(card));
@@ -357,7 +299,7 @@ void Picture7_MouseUp(int index, int, int, double, double) {
 
     if (moving) {
         // The card stays where it was dropped until the table has settled.
-        pendingDrop = PendingDrop{true, index, l, t, pressed};
+        tbl.PendingDrop = DropWaiting{true, index, l, t, tbl.Pressed};
         waits::WhenIdle(takePendingDrop);
         return;
     }
@@ -369,7 +311,7 @@ int FindDropPile(int index) {
     const vb::Control& d = f.Picture7(index);
     for (int c = 1; c <= eng.NumCenters; ++c) {
         if (nearPile(d, f.PicCenter(c))) {
-            eng.DropTarget = &f.PicCenter;
+            tbl.DropTarget = &f.PicCenter;
             return c;
         }
     }
@@ -378,7 +320,7 @@ int FindDropPile(int index) {
     for (int h = 7; h <= 10; ++h) {
         if (h == index || !nearPile(d, f.Picture7(h))) continue;
         if (isHand(index)) {
-            eng.DropTarget = &f.Picture7;
+            tbl.DropTarget = &f.Picture7;
             return h;
         }
         (index == 1 ? sideToHold : holdToHold) = true;
@@ -393,7 +335,7 @@ int FindDropPile(int index) {
                 sideToHold = true;
                 break;
             }
-            eng.DropTarget = &f.Picture7;
+            tbl.DropTarget = &f.Picture7;
             return std::min(leftPx(d) >= leftPx(place) + tbl.CardHalfSpacing ? s + 1 : s, 6);
         }
     }
@@ -406,7 +348,7 @@ int FindDropPile(int index) {
 
 void Picture7_DblClick(int index) {
     FrmGrisk& f = frmGrisk();
-    if (eng.Pturn != 1 || eng.CardRightPress || tableStillMoving() || pendingDrop.waiting) return;
+    if (eng.Pturn != 1 || tbl.CardRightPress || TableStillMoving() || tbl.PendingDrop.waiting) return;
     f.Timer1.Enabled = false;
     eng.SourceSlot = index;
     if (index == 1 && gameDecided()) return;

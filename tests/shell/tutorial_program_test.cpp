@@ -7,7 +7,7 @@
 #include <csignal>
 #include <functional>
 
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/frm_grisk.h"
 #include "engine/rules.h"
 #include "engine/startup_fixture.h"
