@@ -6,7 +6,7 @@
 #include "engine/frm_grisk.h"
 #include "platform/controls.h"
 #include "platform/font_setup.h"
-#include "engine/startup.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
     // The table's font from the program's own font set-up, when it has one.
