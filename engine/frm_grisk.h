@@ -93,7 +93,7 @@ public:
     void Click(vb::Control& c) override;
     void cmdDeal_Click();
 
-    // Mouse and keys on the pile pictures (engine/card_handling.cpp).
+    // Mouse and keys on the pile pictures (table/card_drag.cpp).
     void MouseDown(vb::Control& c, int button, int shift, double x, double y) override;
     void MouseMove(vb::Control& c, int button, int shift, double x, double y) override;
     void MouseUp(vb::Control& c, int button, int shift, double x, double y) override;

@@ -150,11 +150,7 @@ struct EngineState {
     int Dragging = 0;       // 1 while a card picture is being dragged
     int DragLeft = 0;       // home of the dragged picture, pixels
     int DragTop = 0;
-    int GrabX = 0;          // the press point inside the picture, pixels
-    int GrabY = 0;
     bool DragMove = false;  // the played card already lies on its centre pile
-    vb::ControlArray* DropTarget = nullptr;  // PicCenter or Picture7; nullptr for none
-    bool CardRightPress = false;    // the last press on a card was a right press
     bool RestoreOwnAvatar = false;  // the next press brings the human's avatar back
     int OutMoveFrom = 0;    // the human's last move for the other machines
     int OutMoveTo = 0;

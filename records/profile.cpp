@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/flash.h"
+#include "table/flash.h"
 #include "engine/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/general.h"

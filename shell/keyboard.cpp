@@ -1,7 +1,8 @@
 #include "shell/keyboard.h"
 
 #include "engine/card_handling.h"
-#include "engine/flash.h"
+#include "table/card_drag.h"
+#include "table/flash.h"
 #include "engine/frm_grisk.h"
 #include "engine/restart_turn.h"
 #include "engine/state.h"

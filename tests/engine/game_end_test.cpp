@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "engine/flash.h"
+#include "table/flash.h"
 #include "engine/game_end.h"
 #include "engine/state.h"
 #include "net/internet_scores.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/frm_grisk.h"

@@ -14,7 +14,7 @@
 
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"
 #include "net/frm_multi_net.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frm_grisk.h"
-#include "engine/startup.h"
+#include "table/table_start.h"
 #include "engine/state.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"

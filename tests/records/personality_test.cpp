@@ -9,6 +9,7 @@
 
 #include "engine/frm_grisk.h"
 #include "engine/startup.h"
+#include "table/table_start.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"

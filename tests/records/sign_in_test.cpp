@@ -5,7 +5,7 @@
 // its combo box or picking a name, then OK.
 #include <gtest/gtest.h>
 
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/keys.h"

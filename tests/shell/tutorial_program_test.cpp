@@ -7,10 +7,10 @@
 #include <csignal>
 #include <functional>
 
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/frm_grisk.h"
 #include "engine/rules.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"

@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/cards.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"

@@ -7,7 +7,7 @@
 #include <QFile>
 
 #include "engine/frm_grisk.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/twips.h"
 #include "records/state.h"

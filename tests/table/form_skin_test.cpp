@@ -2,7 +2,7 @@
 // strip's picture and rules labels chosen with the empty-pile marks.
 #include <gtest/gtest.h>
 
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/controls.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "engine/state.h"
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/play_fixture.h"
 #include "layout_fixture.h"
 #include "records/state.h"

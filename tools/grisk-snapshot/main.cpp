@@ -29,7 +29,7 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/frm_grisk.h"
-#include "engine/startup.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"

@@ -7,9 +7,9 @@
 #include "net/game_link.h"
 #include "platform/controls.h"
 #include "platform/font_setup.h"
+#include "app/startup.h"
 #include "platform/msgbox_screen.h"
 #include "shell/tutorial.h"
-#include "engine/startup.h"
 #include "table/table_display.h"
 
 int main(int argc, char** argv) {

@@ -14,7 +14,7 @@
 #include <map>
 
 #include "engine/frm_grisk.h"
-#include "engine/startup.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
 #include "platform/recordfile.h"

@@ -5,8 +5,8 @@
 
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup.h"
-#include "engine/startup_fixture.h"
+#include "app/startup.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/settings.h"
 #include "platform/twips.h"

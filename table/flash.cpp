@@ -1,4 +1,4 @@
-#include "engine/flash.h"
+#include "table/flash.h"
 
 #include <QFile>
 #include <QPainter>

@@ -20,7 +20,7 @@
 
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"
 #include "net/sockets.h"
@@ -48,7 +48,7 @@
 #include "shell/tutorial.h"
 #include "table/card_drawing.h"
 #include "support/test_support.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "table/state.h"
 
 using namespace grisk;

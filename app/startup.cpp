@@ -1,5 +1,6 @@
-// Start-up and shut-down of the main window, its resize and key events.
-#include "engine/startup.h"
+// Start-up and shut-down of the program and of its main window, the main
+// window's resize and key events.
+#include "app/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,12 +18,14 @@
 #include "engine/general.h"
 #include "engine/open_files.h"
 #include "engine/paths.h"
+#include "engine/startup.h"
 #include "engine/state.h"
 #include "net/chat_lines.h"
 #include "net/frm_chat.h"
 #include "net/connection.h"
 #include "net/sockets.h"
 #include "net/state.h"
+#include "opponent/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
@@ -279,16 +282,6 @@ void FrmGrisk::Form_Load() {
     exitLeftRan = true;  // nothing to shut down
     ReleaseSingleInstanceLock();
     Unload(1);
-}
-
-void LoadPilePictures() {
-    FrmGrisk& f = frmGrisk();
-    for (int i = 1; i <= 10; ++i) f.Picture7.ensure(i);
-    for (int i = 2; i <= 10; ++i) f.Picture1.ensure(i);
-    for (int i = 7; i <= 10; ++i) {
-        f.Picture7(i).setVisible(true);
-        f.Picture1(i).setVisible(true);
-    }
 }
 
 bool OpenDoor() {
@@ -594,5 +587,16 @@ void FrmGrisk::Form_Resize() {
 }
 
 void FrmGrisk::Form_KeyDown(int& keyCode, int shift) { HandleKeyDown(keyCode, shift); }
+
+// Every subsystem's state, reset here where all of them are known.
+void ResetAllState() {
+    ResetEngineState();
+    ResetTableState();
+    ResetRecordsState();
+    ResetShellState();
+    ResetInternetState();
+    ResetOpponentState();
+    ResetStartupState();
+}
 
 }  // namespace grisk

@@ -6,7 +6,7 @@
 
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/help_viewer.h"
 #include "platform/keys.h"
