@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "net/game_link.h"
 #include "platform/controls.h"
 #include "platform/font_setup.h"

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/open_files.h"
 #include "engine/paths.h"

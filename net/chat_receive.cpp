@@ -3,7 +3,7 @@
 // and the host's relay to its other players.
 #include <QPointer>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/paths.h"
 #include "engine/state.h"

@@ -3,7 +3,7 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/player_record.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/menu_hint.h"
 #include "engine/rules.h"

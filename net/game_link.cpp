@@ -1,6 +1,6 @@
 #include "net/game_link.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/internet_link.h"
 #include "engine/state.h"
 #include "net/answer_rounds.h"

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/msgbox.h"

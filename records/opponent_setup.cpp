@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/rules.h"
 #include "engine/state.h"

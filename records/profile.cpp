@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "table/flash.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/general.h"
 #include "engine/rules.h"

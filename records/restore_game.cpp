@@ -2,7 +2,7 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/open_files.h"
 #include "engine/player_record.h"

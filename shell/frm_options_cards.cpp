@@ -3,7 +3,7 @@
 // the plain back's colour and the mat colour).
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/eventwait.h"
 #include "records/state.h"

@@ -1,6 +1,6 @@
 #include "shell/help_commands.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "net/chat_lines.h"

@@ -3,7 +3,7 @@
 #include "engine/card_handling.h"
 #include "table/card_drag.h"
 #include "table/flash.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/restart_turn.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"

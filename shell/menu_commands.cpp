@@ -1,7 +1,7 @@
 #include "shell/menu_commands.h"
 
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/menu_hint.h"
 #include "engine/rules.h"
 #include "engine/state.h"

@@ -4,7 +4,7 @@
 
 #include "engine/cards.h"
 #include "engine/class1.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/menu_hint.h"
 #include "engine/open_files.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "platform/controls.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "net/state.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/menu_hint.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"

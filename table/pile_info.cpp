@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/class1.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/twips.h"
 #include "platform/vb.h"

@@ -1,6 +1,6 @@
 #include "table/rules_label.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/vb.h"

@@ -1,6 +1,6 @@
 #include "table/status_bar.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/restart_turn.h"
 #include "engine/state.h"

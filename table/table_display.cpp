@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "records/stats.h"
 #include "table/animation.h"

@@ -1,6 +1,6 @@
 #include "table/table_start.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/vb.h"
 #include "shell/state.h"

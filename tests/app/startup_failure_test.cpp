@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTimer>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/paths.h"
 #include "app/startup.h"

@@ -13,7 +13,7 @@
 #include <QProcess>
 #include <map>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "app/startup.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "app/startup.h"
 #include "engine/state.h"

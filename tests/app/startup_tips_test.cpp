@@ -4,7 +4,7 @@
 // every help window.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "app/startup_fixture.h"
 #include "engine/state.h"

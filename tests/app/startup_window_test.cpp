@@ -3,7 +3,7 @@
 // day.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "app/startup.h"
 #include "app/startup_fixture.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "deal_fixture.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "net/state.h"
 #include "play_fixture.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/random.h"
 #include "shell/state.h"

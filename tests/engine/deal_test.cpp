@@ -6,7 +6,7 @@
 #include <set>
 
 #include "deal_fixture.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/open_files.h"
 #include "records/move_log.h"
 #include "records/saved_game_record.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "net/state.h"

@@ -5,7 +5,7 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/restart_turn.h"
 #include "engine/state.h"

@@ -10,7 +10,7 @@
 
 #include "engine/deal.h"
 #include "engine/end_turn.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "net/state.h"

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "app/startup_fixture.h"
 #include "engine/state.h"

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "table/table_start.h"
 #include "engine/state.h"

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/open_files.h"
 #include "engine/state.h"
 #include "net/state.h"

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/started_table.h"
 #include "engine/state.h"
 #include "net/frm_scores_net.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "table/card_drag.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/rules.h"
 #include "app/startup_fixture.h"
 #include "engine/state.h"

@@ -9,7 +9,7 @@
 
 #include "table/card_drag.h"
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/open_files.h"
 #include "engine/state.h"

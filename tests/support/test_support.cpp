@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "engine/paths.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/chat_log.h"
 #include "net/game_link.h"

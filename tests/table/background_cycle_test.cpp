@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/twips.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "table/card_drag.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/formwindow.h"

@@ -7,7 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/control_widgets.h"
 #include "platform/formwindow.h"

@@ -28,7 +28,7 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "app/startup.h"
 #include "engine/state.h"
 #include "platform/controls.h"
