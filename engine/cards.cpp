@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "platform/random.h"
 #include "platform/twips.h"
-#include "shell/state.h"
-#include "table/animation.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
 
 namespace grisk {
 
@@ -50,7 +47,7 @@ bool DealCard(vb::ControlArray& ctl, vb::Array<int, 2>& Slots, int index, int so
 
     vb::Control& flying = f.Picture1(0);
     const vb::Control& stock = f.PicCenter(0);
-    DrawCard(f.Picture1, 0, 0, 0);
+    TheDisplay().DrawCard(f.Picture1, 0, 0, 0);
     // The card alone flies: as large as the back it shows.
     const QImage& back = flying.Picture();
     flying.setGeometryTw(stock.leftTw(), stock.topTw(),
@@ -66,16 +63,16 @@ bool DealCard(vb::ControlArray& ctl, vb::Array<int, 2>& Slots, int index, int so
     eng.Deck(2, cardNo) = 1;
     NoteCardsMoved();
 
-    AnimateCardMove(f.Picture1, 0, ctl, index);
+    TheDisplay().AnimateCardMove(f.Picture1, 0, ctl, index);
 
     if (&ctl == &f.Picture7 || eng.Peeking)
-        DrawCard(ctl, index, cardNo, sound);
+        TheDisplay().DrawCard(ctl, index, cardNo, sound);
     else
-        DrawCard(ctl, index, 0, sound);
+        TheDisplay().DrawCard(ctl, index, 0, sound);
     ctl(index).setVisible(true);
 
     eng.CardMoving = false;
-    if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+    TheDisplay().UpdateCardCounter();
     Pause(sound == 3 ? 0.02 : eng.CompDelay / 2);
     return true;
 }
@@ -90,7 +87,7 @@ void EnableCardControl(vb::ControlArray& ctl, int index) { ctl(index).setEnabled
 
 void EnablePlayerCards(bool flag) {
     FrmGrisk& f = frmGrisk();
-    for (int i = 1; i <= 10; ++i) f.Picture7(i).setEnabled(cmd.TutorialOn && i >= 7 ? true : flag);
+    for (int i = 1; i <= 10; ++i) f.Picture7(i).setEnabled(eng.TutorialOn && i >= 7 ? true : flag);
 }
 
 void EnablePileRange(vb::ControlArray& ctl, bool flag, int first, int last) {

@@ -16,6 +16,11 @@ namespace grisk {
 // machines not ready); the game on the table then goes on.
 bool Game_New();
 
+// The table as a new deal finds it: the counts, piles, stock, seat records,
+// best-run rows (those of the other seats kept during a restart, an undo or
+// a replay) and the turn reset, then the table's pictures.
+void ResetTableDisplay();
+
 // Builds and shuffles the stock (a remote machine takes it from the host),
 // deals the pay-off piles and chooses the first player; a host sends the
 // deck and the first player and waits for every answer. False when the deal

@@ -4,6 +4,7 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/reshuffle_net.h"
@@ -19,9 +20,8 @@
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/vb.h"
+#include "records/state.h"
 #include "shell/state.h"
-#include "table/debug_deck.h"
-#include "table/layout_reset.h"
 
 namespace grisk {
 
@@ -198,6 +198,46 @@ FirstPlayer ChooseFirstPlayer(const std::array<int, 4>& topRanks, int players) {
     return first;
 }
 
+void ResetTableDisplay() {
+    eng.SideShape = 25 - eng.SideOption;
+    eng.OppSideShape = 50 - eng.SideOption;
+    eng.Pturn = 0;
+    eng.SideCount = 0;
+    eng.OppSideCount = 0;
+    eng.HandCount = 5;
+    eng.UsedCount = 0;
+    inet.PeerPeeking = false;
+
+    recs.NudgeCount.clear();
+    eng.OppHoldTable.clear();
+    eng.PlayerHoldCount.clear();
+    eng.OppHold.clear();
+    eng.PlayerHold.clear();
+    eng.OppSide.clear();
+    eng.PlayerSide.clear();
+    eng.PlayerSlots.clear();
+    eng.OppSlots.clear();
+    eng.CenterPile.redim({{0, 1}, {0, eng.NumCenters}, {0, 12}});
+    eng.CenterCount.redim({{0, eng.NumCenters}});
+    eng.Deck.redim({{0, 2}, {0, eng.TotalCards}});
+    eng.Used.redim({{0, 1}, {0, eng.TotalCards}});
+
+    ClearPlayerRecords();
+
+    const bool keepRuns = eng.KeyRestartTurn || eng.UndoRequested || eng.ReplayMode;
+    for (int row = 1; row <= 4; ++row) {
+        if (keepRuns && row != 1 && !(row == 3 && eng.ReplayMode)) continue;
+        for (int col = 0; col <= 5; ++col) recs.BestRun(row, col) = 0;
+    }
+
+    // An undo keeps the counter's count and the peek.
+    if (!eng.UndoRequested) {
+        cmd.CounterUsed = false;
+        eng.Peeking = false;
+    }
+    TheDisplay().ResetTablePictures();
+}
+
 bool SetUp() {
     eng.GameBusy = true;
     if (isRemote()) ResetTableDisplay();
@@ -230,7 +270,7 @@ bool SetUp() {
         eng.Player4.RecSideShape = 100 - eng.SideOption;
         eng.Player4.RecSideCount = eng.SideOption + 1;
     }
-    if (cmd.DeveloperMode) DebugShowDeck();
+    if (eng.DeveloperMode) TheDisplay().DebugShowDeck();
 
     dealPayOffPiles();
 

@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "engine/end_turn.h"
 
 #include <QImage>
@@ -6,26 +7,15 @@
 #include "engine/cards.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/player_move.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/answer_rounds.h"
-#include "net/dispatcher.h"
-#include "net/frm_chat.h"
-#include "net/move_lines.h"
-#include "net/protocol.h"
-#include "net/receive.h"
-#include "net/sockets.h"
-#include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "records/stats.h"
 #include "records/state.h"
-#include "table/card_drawing.h"
-#include "table/layout_stacks.h"
-#include "table/pile_info.h"
-#include "table/state.h"
 
 namespace grisk {
 
@@ -88,7 +78,7 @@ void discard() {
     const int d = eng.DropSlot;
     const int p = d - 6;
     if (recs.DeckStyle < 6) f.Picture7(d).setBackColor(kWhite);
-    DrawCard(f.Picture7, d, eng.PlayerSlots(0, s), 4);
+    TheDisplay().DrawCard(f.Picture7, d, eng.PlayerSlots(0, s), 4);
     vb::Control& card = f.Picture7(s);
     card.setVisible(false);
     card.setPicture(QImage());
@@ -96,7 +86,7 @@ void discard() {
     if (eng.PlayerSlots(1, d) != 0) {
         eng.PlayerHoldCount(p) += 1;
         for (int fld : {0, 1}) eng.PlayerHold(fld, p, eng.PlayerHoldCount(p)) = eng.PlayerSlots(fld, d);
-        ShowPileOutline(f.Picture7(d), true, p);
+        TheDisplay().ShowPileOutline(f.Picture7(d), true, p);
     }
     for (int fld : {0, 1}) {
         eng.PlayerSlots(fld, d) = eng.PlayerSlots(fld, s);
@@ -113,23 +103,6 @@ void passTurn() {
     eng.TurnStart = 0;
     eng.Pturn = eng.SeatOrder(eng.TurnIndex);
     eng.HandCount = kHandSize;
-}
-
-// Sends a bare line and waits until every machine has answered it; false
-// when the wait ended otherwise.
-bool bareRound(const char* code, int answerKind) {
-    return NetSendAndAwait(QString::fromLatin1(code), answerKind, {nsGameStart, nsSeatList});
-}
-
-void setChatSend(bool enabled) {
-    if (FrmChatExists()) frmChat().Command1.setEnabled(enabled);
-}
-
-void clearWaitBanner() {
-    vb::Control& banner = frmGrisk().Label9(0);
-    banner.setCaption(QString());
-    banner.setVisible(false);
-    setChatSend(true);
 }
 
 }  // namespace
@@ -153,7 +126,7 @@ void Player_EndTurn() {
         // the hold piles: rule message 3, the pile-information window).
         HumanMoveGuard move(2);
         f.Label9(1).setCaption(QStringLiteral(" "));
-        if (inet.NetPeers == 0) f.Label9(2).setCaption(QStringLiteral(" "));
+        if (!TheInternetLink().Online()) f.Label9(2).setCaption(QStringLiteral(" "));
 
         const int p = eng.DropSlot - 6;
         if (eng.PlayerHoldCount(p) >= kHoldPileFull) {
@@ -167,13 +140,13 @@ void Player_EndTurn() {
         }
 
         discard();
-        if (inet.NetPeers != 0) {
+        if (TheInternetLink().Online()) {
             Move_Transmit_Done();
-            if (inet.NetPeers == 0) return;
+            if (!TheInternetLink().Online()) return;
         } else {
             Pause(0.75);
         }
-        if (PileInfoShown() && tbl.InfoSel(2) == drop && eng.InfoHold == 0) RefreshPileInfo(QString());
+        if (TheDisplay().PileInfoShown(0, drop) && eng.InfoHold == 0) TheDisplay().RefreshPileInfo(QString());
         StatsCk(1, 2);
     }
 
@@ -200,32 +173,10 @@ bool PlayerMissedMove() {
     return false;
 }
 
-void Move_Transmit_PlayCard() {
-    setChatSend(false);
-    vb::Control& banner = frmGrisk().Label9(0);
-    banner.setCaption(QStringLiteral(" W A I T "));
-    banner.setVisible(true);
-    NetSendAndAwait(BuildPlayCardLine(eng.OutMoveFrom, eng.OutMoveTo), nsPlayCard, {nsGameStart, nsSeatList});
-}
+void Move_Transmit_PlayCard() { TheInternetLink().SendPlayCard(); }
 
-void Move_Transmit() {
-    if (inet.NetPeers == 0) return;
-    Move_Transmit_PlayCard();
-    if (inet.NetState != nsGone && !bareRound(kWaitLine, nsWait)) {
-        // The game ended or restarted meanwhile: the banner stays up, but
-        // the chat may be used again.
-        setChatSend(true);
-        return;
-    }
-    clearWaitBanner();
-}
+void Move_Transmit() { TheInternetLink().SendMove(); }
 
-void Move_Transmit_Done() {
-    if (inet.NetPeers == 0) return;
-    Move_Transmit_PlayCard();
-    NetTurnEnding();
-    if (inet.NetState != nsGone) bareRound(kOkayLine, nsOkay);
-    clearWaitBanner();
-}
+void Move_Transmit_Done() { TheInternetLink().SendTurnEnd(); }
 
 }  // namespace grisk

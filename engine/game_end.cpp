@@ -6,11 +6,12 @@
 
 #include "engine/cards.h"
 #include "engine/flash.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
-#include "net/internet_scores.h"
 #include "net/protocol.h"
 #include "net/receive.h"
 #include "net/state.h"
@@ -22,10 +23,6 @@
 #include "records/profile.h"
 #include "records/state.h"
 #include "records/stats.h"
-#include "shell/state.h"
-#include "table/animation_flow.h"
-#include "table/layout_sizes.h"
-#include "table/peek.h"
 
 namespace grisk {
 
@@ -42,7 +39,7 @@ public:
     ~ReleaseAtEnd() {
         eng.GameBusy = false;
         // The tutorial keeps the menus locked until it closes.
-        cmd.MenuLocked = cmd.TutorialOn;
+        eng.MenuLocked = eng.TutorialOn;
         if (inet.NetPeers == kNetGamePending) inet.NetPeers = 0;
     }
     ReleaseAtEnd(const ReleaseAtEnd&) = delete;
@@ -130,7 +127,7 @@ void countInProfile() {
 void countInSession(bool humanWon, const QString& winner) {
     if (humanWon) inet.NetSessionWins += 1;
     inet.NetSessionGames += 1;
-    Scores_Net(humanWon ? QString() : winner);
+    TheInternetLink().CountGame(humanWon ? QString() : winner);
     eng.EndText = "Your scores this NET session:\n" + QString::number(inet.NetSessionGames) + " games played\n" +
                   vb::Str(inet.NetSessionWins) + " wins, " + vb::Str(inet.NetSessionMargin) + " margin";
     vb::Control& line = frmGrisk().Label9(2);
@@ -140,15 +137,10 @@ void countInSession(bool humanWon, const QString& winner) {
     line.setFontSize(size);
 }
 
-bool internetWaitOver() {
-    const int s = inet.NetState;
-    return s == nsGone || s == nsEndGame || s == nsGameStart || s == nsSeatList;
-}
-
 // A remote machine waits for the host's next game or the session's end.
 // False when the program is closing.
 bool awaitHostsNextGame() {
-    while (!internetWaitOver()) {
+    while (!TheInternetLink().GameInterrupted()) {
         if (eng.Quitting) return false;
         if (inet.NetPeers == 0) {
             inet.NetPeers = kNetGamePending;
@@ -211,7 +203,7 @@ void Game_End() {
     FrmGrisk& f = frmGrisk();
     eng.GameBusy = true;
     f.Timer1.Enabled = false;
-    cmd.MenuLocked = true;
+    eng.MenuLocked = true;
     EnablePileRange(f.Picture7, false, 2, 6);
     // Only an empty pay-off pile ends a game, and only one of them can be.
     if ((eng.SideCount == 0) == (eng.OppSideCount == 0)) return;
@@ -235,7 +227,8 @@ void Game_End() {
     if (local) f.Label9(2).setCaption(QStringLiteral(" "));
     eng.EndText = QStringLiteral(" ");
     eng.Peeking = true;
-    Peek();
+    GoUpdateOpponents();
+    TheDisplay().Peek();
     const int margin = DoTheMargin();
     if (humanWon) {
         if (recs.SoundLevel == 0) sound::PlayAsync(eng.SoundFiles(14));
@@ -249,10 +242,10 @@ void Game_End() {
 
     if (local) {
         // A lesson's game is no game of the player's statistics.
-        if (!cmd.TutorialOn) countInProfile();
+        if (!eng.TutorialOn) countInProfile();
     } else {
         countInSession(humanWon, winner);
-        cmd.MenuLocked = false;
+        eng.MenuLocked = false;
         eng.GameBusy = false;
         if (inet.IsHost != 1 && !awaitHostsNextGame()) return;
     }
@@ -262,7 +255,7 @@ void Game_End() {
     EnablePileRange(f.Picture7, true, 7, 10);
     if (!humanWon) f.Picture7(1).setEnabled(true);
     recs.TurnCount = 0;
-    SetHoldImagePicture();
+    TheDisplay().SetHoldImagePicture();
 
     if (inet.NetPeers == 0 && inet.NetState != nsGone) {
         if (!humanWon && !recs.SkipLoseShow && row >= 0) {
@@ -271,9 +264,9 @@ void Game_End() {
             if (eng.Quitting) return;
         }
         f.Label9(2).setCaption(eng.MsgText);
-        f.cmdDeal.setVisible(!cmd.TutorialOn);
+        f.cmdDeal.setVisible(!eng.TutorialOn);
         // In the tutorial the steps go on at once.
-        if (humanWon && !recs.SkipWinShow && !cmd.TutorialOn) AnimateCardsFlow(static_cast<int>(vb::Int(2 * vb::Rnd())) + 1);
+        if (humanWon && !recs.SkipWinShow && !eng.TutorialOn) TheDisplay().AnimateCardsFlow(static_cast<int>(vb::Int(2 * vb::Rnd())) + 1);
     }
 }
 

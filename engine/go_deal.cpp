@@ -2,23 +2,18 @@
 // announcement, the hands, the auto-save and the first turn.
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/state.h"
 #include "platform/vb.h"
 #include "records/saved_games.h"
 #include "records/state.h"
-#include "table/avatar.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
-#include "table/layout_stacks.h"
-#include "table/status_bar.h"
-#include "table/wild_counters.h"
 
 namespace grisk {
 
@@ -27,12 +22,12 @@ namespace {
 // Shows the top of a pay-off pile face up, without a sound, and counts the
 // card as seen.
 void showPayOffTop(vb::ControlArray& pile, int cardNo) {
-    DrawCard(pile, 1, cardNo, 0);
+    TheDisplay().DrawCard(pile, 1, cardNo, 0);
     if (eng.Deck.inRange({2, cardNo})) eng.Deck(2, cardNo) = 1;
 }
 
 void showPayOffPiles(FrmGrisk& f) {
-    ShowStackShapes(true);
+    TheDisplay().ShowStackShapes(true);
     showPayOffTop(f.Picture1, eng.Player2.Side(0, eng.OppSideCount));
     showPayOffTop(f.Picture7, eng.PlayerSide(0, eng.SideCount));
     f.ImgHold.setVisible(true);
@@ -62,9 +57,9 @@ void otherSeatBegins(FrmGrisk& f, bool local) {
 
 void humanBegins(FrmGrisk& f) {
     f.Label9(2).setCaption(QStringLiteral("\n\nYOU go first"));
-    if (!eng.PlayerAvatar.isEmpty() && (inet.NetPeers != 0 || eng.NumPlayers >= 3))
-        ShowAvatar(eng.PlayerAvatar);
-    else if (eng.PlayerAvatar.isEmpty() && inet.NetPeers != 0)
+    if (!eng.PlayerAvatar.isEmpty() && (TheInternetLink().Online() || eng.NumPlayers >= 3))
+        TheDisplay().ShowAvatar(eng.PlayerAvatar);
+    else if (eng.PlayerAvatar.isEmpty() && TheInternetLink().Online())
         f.ImgAvatar.setPicture(QImage());
     if (recs.AutoSaveOn) {
         eng.MoveLogPos = 1;
@@ -93,10 +88,10 @@ void dealFailed(FrmGrisk& f, bool local) {
 bool Deal_All() {
     FrmGrisk& f = frmGrisk();
     const std::vector<int> order = DealOrder();
-    const bool internet = inet.NetPeers != 0;
+    const bool internet = TheInternetLink().Online();
     for (int slot = 2; slot <= 6; ++slot) {
         for (int seat : order) {
-            if (internet && inet.NetPeers == 0) return false;  // the Internet game ended meanwhile
+            if (internet && !TheInternetLink().Online()) return false;  // the Internet game ended meanwhile
             const bool dealt = seat == 1 ? DealCard(f.Picture7, eng.PlayerSlots, slot, 5)
                                          : DealCard(f.seatPictures(seat), SeatRecord(seat).Slots, slot, 3);
             if (!dealt) return false;
@@ -107,7 +102,7 @@ bool Deal_All() {
 
 void GoDeal() {
     FrmGrisk& f = frmGrisk();
-    const bool local = inet.NetPeers == 0;
+    const bool local = !TheInternetLink().Online();
     eng.GameBusy = true;
     f.Label9(1).setCaption(QStringLiteral(" "));
     if (local) f.Label9(2).setCaption(QStringLiteral(" "));
@@ -120,22 +115,22 @@ void GoDeal() {
     if (eng.StockCount < kHandSize * eng.NumPlayers || !Deal_All()) {
         // An Internet game that ended while the cards flew has left a
         // local table already: nothing failed here.
-        if (!local && inet.NetPeers == 0) {
+        if (!local && !TheInternetLink().Online()) {
             eng.GameBusy = false;
             return;
         }
         dealFailed(f, local);
         return;
     }
-    if (!local && inet.NetPeers == 0) {
+    if (!local && !TheInternetLink().Online()) {
         eng.GameBusy = false;
         return;
     }
     AutoSaveGame();
     recs.TurnCount = 1;
-    StatusBar_Clear();
-    WildUpdate();
-    if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+    TheDisplay().StatusBar_Clear();
+    TheDisplay().WildUpdate();
+    TheDisplay().UpdateCardCounter();
 
     f.ImgTurn1.setVisible(eng.Pturn == 1);
     f.ImgTurn2.setVisible(eng.Pturn >= 2);

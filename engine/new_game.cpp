@@ -3,8 +3,8 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
-#include "table/avatar.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
@@ -16,12 +16,8 @@
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "records/state.h"
-#include "shell/state.h"
-#include "table/card_sounds.h"
-#include "table/layout_redraw.h"
-#include "table/layout_reset.h"
-#include "table/layout_stacks.h"
-#include "table/table_labels.h"
+// The window's clicks on the avatar (FrmGrisk::Click).
+#include "table/avatar.h"
 
 namespace grisk {
 
@@ -61,7 +57,7 @@ bool hostStartsGame(FrmGrisk& f) {
     f.StatusMsg.setVisible(false);
     NetBeginAnswerRound(nsGameStart);
     NetSendToPeers(QStringLiteral("GS"));
-    ShowStatusNotice(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
+    TheDisplay().ShowStatusNotice(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
     f.Label9(0).setCaption(QStringLiteral("WAITING for Opponent"));
     if (!NetAwaitAnswers()) return false;
     f.StatusMsg.setVisible(false);
@@ -85,7 +81,7 @@ bool answerHostsGame(FrmGrisk& f) {
         NetAnswerHost(QStringLiteral("RC"));
         if (!PeerVersionAtMost(inet.PeerVersion, "74")) {
             if (!NetAwaitLine(nsResume, {})) return false;
-            if (recs.SoundLevel != 2) PlayCardSound(1);
+            if (recs.SoundLevel != 2) TheDisplay().PlayCardSound(1);
         }
     }
     if (f.LabelPeek.Visible()) f.LabelPeek.setVisible(false);
@@ -97,8 +93,8 @@ bool answerHostsGame(FrmGrisk& f) {
 void resumeReceivedGame(FrmGrisk& f) {
     inet.NetRestorePending = 0;
     if (inet.LastKind.inRange({inet.NetSockIndex})) inet.LastKind(inet.NetSockIndex) = nsResume;
-    ShowStackShapes(true);
-    RedrawTable();
+    TheDisplay().ShowStackShapes(true);
+    TheDisplay().RedrawTable();
     const bool mine = eng.Pturn == 1;
     f.Label9(1).setCaption(mine ? QStringLiteral("\n     It's still your turn.")
                                 : QStringLiteral("\n     It's NOT your turn."));
@@ -114,15 +110,15 @@ void resumeReceivedGame(FrmGrisk& f) {
 bool Game_New() {
     FrmGrisk& f = frmGrisk();
     const bool local = inet.NetPeers == 0;
-    if (local && cmd.FlowRunning) {
-        cmd.DealFromGameNew = true;
+    if (local && eng.FlowRunning) {
+        eng.DealFromGameNew = true;
         f.cmdDeal_Click();
         return false;
     }
     // Asked before anything changes, so that No leaves the game as it was.
     if (local && !opponentLetsGo()) return false;
 
-    cmd.DealFromGameNew = false;
+    eng.DealFromGameNew = false;
     f.cmdDeal.setVisible(false);
     eng.StalemateState = 0;
     recs.TurnCount = 0;
@@ -132,14 +128,14 @@ bool Game_New() {
 
     eng.DealAllowed = true;
     unloadPileInformation();
-    cmd.TurnRestored = false;
+    eng.TurnRestored = false;
     if (local) ResetTableDisplay();
     PlayProgramSound(122);
-    if (!cmd.GameRestored && recs.DeckStyle >= 6) {
+    if (!eng.GameRestored && recs.DeckStyle >= 6) {
         f.Picture7(1).setBorderStyle(0);
         f.Picture1(1).setBorderStyle(0);
     }
-    cmd.GameRestored = true;
+    eng.GameRestored = true;
     if (SetUp()) {
         GoDeal();
     } else {
@@ -159,17 +155,17 @@ void FrmGrisk::Click(vb::Control& c) {
 
 void FrmGrisk::cmdDeal_Click() {
     const bool local = inet.NetPeers == 0;
-    if (local && cmd.FlowRunning) {
+    if (local && eng.FlowRunning) {
         // The end-of-game card flow stops; nothing else happens.
-        cmd.FlowClicked = true;
-        cmd.FlowStop = true;
+        eng.FlowClicked = true;
+        eng.FlowStop = true;
         return;
     }
     cmdDeal.setVisible(false);
     Label9(2).setCaption(QString());
 
     if (local) {
-        if (!cmd.DealFromGameNew) cmd.GameRestored = false;
+        if (!eng.DealFromGameNew) eng.GameRestored = false;
         Game_New();
         if (eng.Quitting) {
             eng.GameBusy = false;

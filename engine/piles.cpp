@@ -1,20 +1,19 @@
+#include "engine/display.h"
 #include "engine/piles.h"
 
 #include "engine/cards.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/program_sound.h"
 #include "engine/reshuffle_net.h"
 #include "engine/stalemate.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/frm_chat.h"
 #include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "platform/vberror.h"
-#include "shell/state.h"
-#include "table/layout_pictures.h"
 
 namespace grisk {
 
@@ -42,14 +41,13 @@ void stockFromUsedPile() {
 class ChatButtonHold {
 public:
     ChatButtonHold() {
-        if (inet.NetPeers == 0 || !FrmChatExists()) return;
-        vb::Control& send = frmChat().Command1;
-        if (!send.Enabled()) return;
-        send.setEnabled(false);
+        InternetLink& net = TheInternetLink();
+        if (!net.Online() || !net.ChatSendEnabled()) return;
+        net.SetChatSend(false);
         held_ = true;
     }
     ~ChatButtonHold() {
-        if (held_ && FrmChatExists()) frmChat().Command1.setEnabled(true);
+        if (held_) TheInternetLink().SetChatSend(true);
     }
     ChatButtonHold(const ChatButtonHold&) = delete;
     ChatButtonHold& operator=(const ChatButtonHold&) = delete;
@@ -75,7 +73,7 @@ void Add_Center() {
         f.PicCenter(c).setToolTipText(QString());
         f.LblWild(c).setVisible(false);
     }
-    if (cmd.TutorialOn) {
+    if (eng.TutorialOn) {
         f.imgTip.setVisible(false);
         f.imgTipUp.setVisible(false);
         EnablePlayerCards(false);
@@ -101,7 +99,7 @@ void Add_Used() {
     NoteCardsMoved();
     PlayProgramSound(kSoundClearing);
     Pause(inet.NetPeers != 0 ? 0.2 : 2 * eng.CompDelay);
-    ShowEmptyPile(f.PicCenter(c));
+    TheDisplay().ShowEmptyPile(f.PicCenter(c));
     Pause(2 * eng.CompDelay);
     f.Label9(0).setVisible(false);
 }

@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "engine/player_move.h"
 
 #include <QImage>
@@ -7,12 +8,12 @@
 #include "engine/frm_grisk.h"
 #include "engine/game_end.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
-#include "net/protocol.h"
-#include "net/state.h"
+#include "engine/tutorial_link.h"
 #include "platform/eventwait.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -22,15 +23,6 @@
 #include "records/saved_games.h"
 #include "records/stats.h"
 #include "records/state.h"
-#include "shell/state.h"
-#include "shell/tutorial.h"
-#include "table/animation.h"
-#include "table/avatar.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
-#include "table/layout_stacks.h"
-#include "table/pile_info.h"
-#include "table/wild_counters.h"
 
 namespace grisk {
 
@@ -38,8 +30,8 @@ namespace {
 constexpr int kWhite = 0xFFFFFF;
 
 bool connectionEnded() {
-    const int s = inet.NetState;
-    return inet.NetPeers == 0 || s == nsGone || s == nsEndGame || s == nsGameStart || s == nsSeatList;
+    const InternetLink& net = TheInternetLink();
+    return !net.Online() || net.GameInterrupted();
 }
 
 bool anyCentrePileEmpty() {
@@ -69,7 +61,7 @@ void blockingRemark(int c, int s) {
     eng.LastBlockRemark = DrawOtherThan(eng.LastBlockRemark, 10, 1);
     if (!eng.NoComments) f.Label9(2).setCaption(rec.RecComments(eng.LastBlockRemark));
     if (eng.NumPlayers > 2) {
-        ShowAvatar(rec.Avatar);
+        TheDisplay().ShowAvatar(rec.Avatar);
         eng.RestoreOwnAvatar = true;
     }
     waits::DoEvents();
@@ -104,9 +96,9 @@ bool takeFromSource(int s, int c) {
         }
         if (eng.SideCount == 0) {
             pic.setVisible(false);
-            DrawCard(f.PicCenter, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
+            TheDisplay().DrawCard(f.PicCenter, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
             waits::DoEvents();
-            if (inet.NetPeers != 0) Move_Transmit_Done();
+            if (TheInternetLink().Online()) Move_Transmit_Done();
             Game_End();
             return false;
         }
@@ -115,7 +107,7 @@ bool takeFromSource(int s, int c) {
             f.ImgHold.setVisible(false);
         }
         pic.setBackColor(recs.PlainColor);
-        DrawCard(f.Picture7, 1, 0, 0);
+        TheDisplay().DrawCard(f.Picture7, 1, 0, 0);
     } else if (s <= 6) {
         eng.PlayerSlots(0, s) = 0;
         eng.PlayerSlots(1, s) = 0;
@@ -127,13 +119,13 @@ bool takeFromSource(int s, int c) {
         const int under = eng.PlayerHoldCount(p);
         for (int fld : {0, 1}) eng.PlayerSlots(fld, s) = eng.PlayerHold(fld, p, under);
         if (under > 0) {
-            if (under == 1) ShowPileOutline(pic, false, p);
+            if (under == 1) TheDisplay().ShowPileOutline(pic, false, p);
             eng.PlayerHoldCount(p) -= 1;
-            DrawCard(f.Picture7, s, eng.PlayerSlots(0, s), 2);
+            TheDisplay().DrawCard(f.Picture7, s, eng.PlayerSlots(0, s), 2);
         } else {
-            DrawCard(f.Picture7, s, 0, kEmptyMark);
+            TheDisplay().DrawCard(f.Picture7, s, 0, kEmptyMark);
         }
-        if (PileInfoShown() && eng.InfoPile == s) RefreshPileInfo(QString());
+        if (TheDisplay().PileInfoShown() && eng.InfoPile == s) TheDisplay().RefreshPileInfo(QString());
     }
     return true;
 }
@@ -147,11 +139,11 @@ void afterThePlay(int s, int c) {
     if (standing == sideTop && s != 1) Dumbness();
     if (standing == sideTop && s == 1) f.Label9(1).setCaption(QStringLiteral("\nMurphy's Law strikes again!"));
     if (s == 1) {
-        if (!(king && inet.NetPeers != 0)) Pause(eng.CompDelay);
+        if (!(king && TheInternetLink().Online())) Pause(eng.CompDelay);
         const int top = eng.PlayerSide(0, eng.SideCount);
-        DrawCard(f.Picture7, 1, top, 1);
+        TheDisplay().DrawCard(f.Picture7, 1, top, 1);
         eng.Deck(2, top) = 1;
-        if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+        TheDisplay().UpdateCardCounter();
     }
     if (eng.MoveCard(1) == sideTop && s != 1 && sideTop != kKing) Dumbness();
 }
@@ -175,7 +167,7 @@ void Player_Move() {
     const int s = eng.SourceSlot;
     const int c = eng.TargetCenter;
 
-    if (!eng.DragMove) AnimateCardMove(f.Picture7, s, f.PicCenter, c);
+    if (!eng.DragMove) TheDisplay().AnimateCardMove(f.Picture7, s, f.PicCenter, c);
     StatsAdd(s, 1);
     eng.MoveCard(1) = eng.PlayerSlots(1, s);
     eng.MoveCard(0) = eng.PlayerSlots(0, s);
@@ -188,16 +180,16 @@ void Player_Move() {
             eng.PlayerWildSide += 1;
         else
             eng.PlayerWildHand += 1;
-        WildUpdate();
+        TheDisplay().WildUpdate();
     }
 
     if (!takeFromSource(s, c)) {
         // The game is over: the tutorial's step is done too.
-        if (cmd.TutorialOn) TutorialPlayDone();
+        if (eng.TutorialOn) TheTutorialLink().PlayDone();
         return;
     }
 
-    DrawCard(f.PicCenter, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
+    TheDisplay().DrawCard(f.PicCenter, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
     vb::Control& pic = f.Picture7(s);
     if (eng.DragMove) {
         pic.setGeometryTw(screen::PixelsToTwips(eng.DragLeft), screen::PixelsToTwips(eng.DragTop), pic.widthTw(),
@@ -219,9 +211,9 @@ void Player_Move() {
     if (recs.DeckStyle < 6) f.PicCenter(c).setBackColor(kWhite);
 
     afterThePlay(s, c);
-    if (inet.NetPeers == 0) blockingRemark(c, s);
+    if (!TheInternetLink().Online()) blockingRemark(c, s);
 
-    if (inet.NetPeers != 0) {
+    if (TheInternetLink().Online()) {
         Move_Transmit();
         if (connectionEnded()) return;
     }
@@ -240,18 +232,18 @@ void Player_Move() {
         recs.SaveRecord.Title = TitleWithRuns(recs.SaveRecord.Title);
         WriteMoveLogRecord(eng.MoveLogPos);
     }
-    EnablePileRange(f.Picture7, !cmd.TutorialOn, 1, 10);
-    if (cmd.TutorialOn) TutorialPlayDone();
+    EnablePileRange(f.Picture7, !eng.TutorialOn, 1, 10);
+    if (eng.TutorialOn) TheTutorialLink().PlayDone();
 }
 
 void Hand_Sort(vb::Array<int, 2>& cards, vb::ControlArray& owner, int& fromPos, int& toPos) {
     FrmGrisk& f = frmGrisk();
     const bool human = &owner == &f.Picture7;
-    if (!inet.OldPeer) {
+    if (!TheInternetLink().OldPeer()) {
         const int keptNo = cards(0, fromPos);
         const int keptRank = cards(1, fromPos);
         PlayProgramSound(kSoundClearing);
-        if (fromPos != toPos && !human) AnimateCardMove(owner, fromPos, owner, toPos);
+        if (fromPos != toPos && !human) TheDisplay().AnimateCardMove(owner, fromPos, owner, toPos);
         const int step = fromPos > toPos ? -1 : 1;
         for (int i = fromPos; i != toPos; i += step) {
             cards(0, i) = cards(0, i + step);
@@ -268,7 +260,7 @@ void Hand_Sort(vb::Array<int, 2>& cards, vb::ControlArray& owner, int& fromPos, 
             pic.setVisible(false);
         } else {
             pic.setVisible(true);
-            DrawCard(owner, i, eng.Pturn == 1 || eng.Peeking ? cards(0, i) : 0, 0);
+            TheDisplay().DrawCard(owner, i, eng.Pturn == 1 || eng.Peeking ? cards(0, i) : 0, 0);
         }
         Pause(0.02);
     }

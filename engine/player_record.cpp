@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/frm_grisk.h"
-#include "net/state.h"
+#include "engine/display.h"
 #include "platform/vb.h"
 #include "records/state.h"
-#include "shell/state.h"
-#include "table/avatar.h"
+#include "engine/internet_link.h"
+#include "engine/state.h"
 
 namespace grisk {
 
@@ -52,23 +51,16 @@ void exchangePiles(PlayerRecord& rec, bool toRecord) {
 
 void loadSeatExtras(const PlayerRecord& rec) {
     if (eng.Pturn != 1) {
-        if (!rec.Avatar.isEmpty()) ShowAvatar(rec.Avatar);
+        if (!rec.Avatar.isEmpty()) TheDisplay().ShowAvatar(rec.Avatar);
     } else if (!eng.PlayerAvatar.isEmpty() && eng.NumPlayers >= 3) {
-        ShowAvatar(eng.PlayerAvatar);
+        TheDisplay().ShowAvatar(eng.PlayerAvatar);
     } else if (!rec.Avatar.isEmpty()) {
-        ShowAvatar(rec.Avatar);
+        TheDisplay().ShowAvatar(rec.Avatar);
     }
 
-    if (inet.NetPeers != 0) {
+    if (TheInternetLink().Online()) {
         // At the host the level field carries the seat's connection.
-        eng.OppLevel = 0;
-        if (inet.IsHost == 1) {
-            for (int i = 1; i <= 3; ++i)
-                if (inet.NetSlots(i).Seat == eng.Pturn - 1) {
-                    eng.OppLevel = inet.NetSlots(i).SocketIndex;
-                    break;
-                }
-        }
+        eng.OppLevel = TheInternetLink().IsHost() ? TheInternetLink().SeatConnection(eng.Pturn - 1) : 0;
         return;
     }
 
@@ -84,7 +76,7 @@ void loadSeatExtras(const PlayerRecord& rec) {
 
 // A restart, an undo or a replay puts back a position of the same game: its
 // counters go on.
-bool keepsCounters() { return cmd.KeyRestartTurn || cmd.UndoRequested || cmd.ReplayMode; }
+bool keepsCounters() { return eng.KeyRestartTurn || eng.UndoRequested || eng.ReplayMode; }
 
 }  // namespace
 
@@ -119,28 +111,8 @@ void ClearPlayerRecords() {
     eng.OppWildHand = 0;
 }
 
-void ShowPlayerStatus(const PlayerRecord& rec) {
-    QString counts;
-    int total = 0;
-    for (int c = 0; c <= 2; ++c) {
-        counts += vb::Str(rec.RecBestRun(1, c)) + "-";
-        total += rec.RecBestRun(1, c);
-    }
-    counts += " [" + vb::Str(total) + " ]";
-
-    QString wild;
-    if (eng.ScreenWidthTw >= 9601) wild = QStringLiteral("Wild: ");
-    wild += vb::Str(rec.WildSide) + "/" + vb::Str(rec.WildHand);
-
-    vb::Control& bar = frmGrisk().StatusBar1;
-    bar.Panels(7).Text = counts;
-    bar.Panels(6).Text.clear();
-    bar.Panels(5).Text = rec.Name;
-    if (inet.NetPeers == 0)
-        bar.Panels(5).ToolTipText =
-            eng.LevelNames.inRange({rec.Level}) ? eng.LevelNames(rec.Level) : QString();
-    bar.Panels(8).Text = wild;
-    bar.Panels(8).ToolTipText = rec.Name + ": Side/Hand";
+void GoUpdateOpponents() {
+    if (eng.Pturn >= 2 && eng.Pturn <= 4) ExchangePlayerRecord(SeatRecord(eng.Pturn), true);
 }
 
 int SeatOfPayOffRank(int rank) {

@@ -12,6 +12,10 @@ namespace grisk {
 // Name, level, avatar, sounds and remarks are never written by the exchange.
 void ExchangePlayerRecord(PlayerRecord& rec, bool toRecord);
 
+// Stores the loaded seat's piles and counters back into the record of the
+// seat to move (Pturn 2..4); nothing on the human's turn or between games.
+void GoUpdateOpponents();
+
 // Empties the seat's piles before a new deal (keeps its counters during a
 // restart, an undo or a replay).
 void ClearPlayerRecord(PlayerRecord& rec);
@@ -19,9 +23,6 @@ void ClearPlayerRecord(PlayerRecord& rec);
 // counters start again with the seats' (all are kept during a restart, an
 // undo or a replay).
 void ClearPlayerRecords();
-
-// The seat's summary on the status bar.
-void ShowPlayerStatus(const PlayerRecord& rec);
 
 // The seat whose pay-off top has this rank: the human (1) first, then, with
 // three or four players, seats 2, 3 and 4 other than the seat on turn; 0

@@ -3,25 +3,15 @@
 #include <algorithm>
 
 #include "engine/cards.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
+#include "engine/internet_link.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
-#include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
-#include "table/state.h"
 
 namespace grisk {
-
-namespace {
-constexpr double kWideScreenTw = 12000;
-
-// The rules label is short of room on a narrow screen, and with small cards
-// on a screen of exactly the design width.
-bool rulesLabelCramped() {
-    return eng.ScreenWidthTw < kWideScreenTw || (tbl.DisplayMode >= 2 && eng.ScreenWidthTw <= kWideScreenTw);
-}
-}  // namespace
 
 bool CardFitsCentre(int rank, int c) {
     const int standing = eng.CenterCount(c);
@@ -33,7 +23,7 @@ bool CardFitsCentre(int rank, int c) {
 void CheckCenterMove() {
     FrmGrisk& f = frmGrisk();
     f.Label9(1).setCaption(QStringLiteral(" "));
-    if (inet.NetPeers == 0) f.Label9(2).setCaption(QStringLiteral(" "));
+    if (!TheInternetLink().Online()) f.Label9(2).setCaption(QStringLiteral(" "));
     const int rank = eng.PlayerSlots(1, eng.SourceSlot);
     if (CardFitsCentre(rank, eng.TargetCenter)) return;
     if (rank == kKing) {
@@ -76,38 +66,21 @@ bool IsOfferedForcedCards(int ForcedCards) {
     return ForcedCards >= 0 && ForcedCards <= kAll && ForcedCards != kForcedVisibleOnly;
 }
 
+namespace {
+// ForcedCards 4 (the visible-only mark alone) forces no card.
+void dropVisibleOnlyAlone() {
+    if (eng.ForcedCards == kForcedVisibleOnly) eng.ForcedCards = 0;
+}
+}  // namespace
+
 void WildCardRuleText() {
-    const bool cramped = rulesLabelCramped();
-    switch (eng.ForcedCards) {
-    case 0: eng.RulesText.clear(); break;
-    case 1: eng.RulesText = QStringLiteral("Ace"); break;
-    case 2: eng.RulesText = QStringLiteral(", Two"); break;
-    case 3: eng.RulesText = cramped ? QStringLiteral("A,T") : QStringLiteral("Ace, Two"); break;
-    case 4:
-        eng.RulesText.clear();
-        eng.ForcedCards = 0;
-        break;
-    case 5: eng.RulesText = QStringLiteral("Ace (V)"); break;
-    case 6: eng.RulesText = QStringLiteral("Two (V)"); break;
-    case 7: eng.RulesText = cramped ? QStringLiteral("A,T (V)") : QStringLiteral("Ace, Two (V)"); break;
-    default: break;  // an unknown value keeps the text it had
-    }
-    if (eng.NoWildAce)
-        eng.RulesText += eng.ScreenWidthTw >= kWideScreenTw ? QStringLiteral(" - No Wild Ace")
-                                                            : QStringLiteral(", No Wild A");
+    dropVisibleOnlyAlone();
+    TheDisplay().WildCardRuleText();
 }
 
 void ShowRulesSummary() {
-    WildCardRuleText();
-    FrmGrisk& f = frmGrisk();
-    f.lblRules.setCaption("Rules:" + vb::Str(eng.SideOption + 1) + " cards " + eng.RulesText);
-    if (inet.NetPeers == 0) {
-        const int level = eng.Player2.Level;
-        f.lblLevel.setCaption(eng.LevelNames.inRange({level}) ? eng.LevelNames(level) : QString());
-    } else {
-        f.lblLevel.setCaption(eng.DecksSeparate ? QStringLiteral("Decks: separate")
-                                                : QStringLiteral("Decks: together"));
-    }
+    dropVisibleOnlyAlone();
+    TheDisplay().ShowRulesSummary();
 }
 
 }  // namespace grisk

@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "engine/stalemate.h"
 
 #include <algorithm>
@@ -6,21 +7,15 @@
 #include "engine/deal.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/reshuffle_net.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/protocol.h"
-#include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/vberror.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
-#include "table/frm_pic.h"
-#include "table/layout_pictures.h"
-#include "table/layout.h"
 
 namespace grisk {
 
@@ -112,8 +107,8 @@ void giveUp() {
     lockHumanPiles();
     for (int i = 1; i <= 4 * eng.NumPlayers; ++i)
         if (f.StackHold.exists(i)) f.StackHold(i).setVisible(false);
-    if (inet.NetPeers != 0 && inet.IsHost == 1) ResetTableDisplay();
-    RedrawTable();
+    if (TheInternetLink().Online() && TheInternetLink().IsHost()) ResetTableDisplay();
+    TheDisplay().RedrawTable();
 }
 }  // namespace
 
@@ -122,17 +117,17 @@ void STALEMATE() {
     f.Timer1.Enabled = false;
     f.Picture1(0).setVisible(false);
     // The stock is out of cards: it shows the empty-pile mark.
-    ShowEmptyPile(f.PicCenter(0));
+    TheDisplay().ShowEmptyPile(f.PicCenter(0));
     f.imgIcon.setVisible(false);
     f.Label9(1).setCaption(QStringLiteral("UNBELIEVABLY ROZORERI!\nWe're out of cards.\nI can't deal anymore."));
-    const bool decides = inet.NetPeers == 0 || inet.IsHost == 1;
+    const bool decides = !TheInternetLink().Online() || TheInternetLink().IsHost();
     if (decides) {
         f.Label9(2).setCaption(QStringLiteral("This game declared a Stalemate! Reshuffle cards in play to continue "
                                               "or start up a new game."));
     } else {
         f.Label9(2).setCaption(
             QStringLiteral("HOST will decide whether to reshuffle the cards in play or start a new game."));
-        inet.NetState = nsWait;
+        TheInternetLink().AwaitHostsDecision();
     }
     PlayProgramSound(kSoundRefused);
     eng.StalemateState = 1;
@@ -147,7 +142,7 @@ void STALEMATE() {
         if (!recover) {
             f.Label9(2).setCaption(QStringLiteral("You tossed the Stalemated game. Press F2 to start a new game or "
                                                   "select New Game from the menu."));
-        } else if (inet.NetPeers != 0) {
+        } else if (TheInternetLink().Online()) {
             SendStalemateRecovery();
         }
     } else {
@@ -168,7 +163,7 @@ void STALEMATE() {
         eng.Pturn = 0;
         eng.ScratchIndex = 0;
         lockHumanPiles();
-        f.PicCenter(0).setPicture(frmPic().FilePic(0).Picture());
+        TheDisplay().ShowStockBack();
     }
 }
 
@@ -191,7 +186,7 @@ void Stale_Recover() {
         for (int c = 1; c <= eng.NumCenters; ++c) {
             const int height = centrePileHeight(c);
             for (int k = 1; k <= height; ++k) toUsedPile(eng.CenterPile(0, c, k), eng.CenterPile(1, c, k));
-            ShowEmptyPile(f.PicCenter(c));
+            TheDisplay().ShowEmptyPile(f.PicCenter(c));
             f.LblWild(c).setVisible(false);
         }
         eng.CenterPile.redim({{0, 1}, {0, eng.NumCenters}, {0, kFullPile}});
@@ -212,13 +207,13 @@ void Stale_Recover() {
         for (int s = 7; s <= 10; ++s) {
             if (eng.PlayerSlots(1, s) == 0) continue;
             toUsedPile(eng.PlayerSlots(0, s), eng.PlayerSlots(1, s));
-            ShowPileOutline(f.Picture7(s), false, s - 6);
+            TheDisplay().ShowPileOutline(f.Picture7(s), false, s - 6);
         }
         for (int p = 1; p <= 4; ++p) {
             for (int d = 1; d <= eng.PlayerHoldCount(p); ++d) toUsedPile(eng.PlayerHold(0, p, d), eng.PlayerHold(1, p, d));
             eng.PlayerSlots(0, p + 6) = 0;
             eng.PlayerSlots(1, p + 6) = 0;
-            DrawCard(f.Picture7, p + 6, 0, kEmptyMark);
+            TheDisplay().DrawCard(f.Picture7, p + 6, 0, kEmptyMark);
         }
         eng.PlayerHold.clear();
         eng.PlayerHoldCount.clear();
@@ -238,7 +233,7 @@ void Stale_Recover() {
             return;
         }
         for (int i = 1; i <= eng.TotalCards; ++i) eng.Deck(2, i) = 0;
-        RedrawTable();
+        TheDisplay().RedrawTable();
         if (!Deal_All()) {
             failRecovery();
             return;
@@ -258,7 +253,7 @@ void Stale_Recover() {
         eng.MsgText.clear();
         eng.Deck(2, eng.OppSide(0, eng.OppSideCount)) = 1;
         eng.Deck(2, eng.PlayerSide(0, eng.SideCount)) = 1;
-        if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+        TheDisplay().UpdateCardCounter();
     } catch (const vb::Error&) {
         failRecovery();
     }
@@ -273,8 +268,8 @@ void GatherPilesForRecovery(PlayerRecord& rec, vb::ControlArray& owner) {
     }
     for (int p = 1; p <= 4; ++p) {
         for (int d = 1; d <= rec.HoldTable(p, 1); ++d) toUsedPile(rec.Hold(0, p, d), rec.Hold(1, p, d));
-        ShowPileOutline(owner(p + 6), false, p);
-        DrawCard(owner, p + 6, 0, kEmptyMark);
+        TheDisplay().ShowPileOutline(owner(p + 6), false, p);
+        TheDisplay().DrawCard(owner, p + 6, 0, kEmptyMark);
     }
     for (int s = 2; s <= 10; ++s) {
         rec.Slots(0, s) = 0;

@@ -105,6 +105,27 @@ struct EngineState {
     bool SkipGameSave = false;
     double CompDelay = 0.4;  // seconds: the pacing unit of computer moves
 
+    // Flags the commands, the tutorial and the saved games set and the game
+    // reads.
+    bool DeveloperMode = false;
+    bool TutorialOn = false;
+    bool TutorialWait = false;  // the tutorial waits for its Next button
+    bool KeyRestartTurn = false;
+    bool UndoRequested = false;
+    bool ReplayMode = false;
+    bool RestartRequested = false;
+    bool GameRestored = false;  // a saved game was put back on the table
+    bool MenuLocked = false;
+    // The full-window card flow: running, asked to stop by a click or key,
+    // and the stop request it reads.
+    bool FlowRunning = false;
+    bool FlowClicked = false;
+    bool FlowStop = false;
+    // A new game pressed the Deal button itself (to stop the card flow); a
+    // turn was restored or restarted since the deal.
+    bool DealFromGameNew = false;
+    bool TurnRestored = false;
+
     // Folders, set once at start-up.
     QString AppFolder;        // no trailing separator
     QString DataFolder;       // ends with a separator
@@ -129,11 +150,7 @@ struct EngineState {
     int Dragging = 0;       // 1 while a card picture is being dragged
     int DragLeft = 0;       // home of the dragged picture, pixels
     int DragTop = 0;
-    int GrabX = 0;          // the press point inside the picture, pixels
-    int GrabY = 0;
     bool DragMove = false;  // the played card already lies on its centre pile
-    vb::ControlArray* DropTarget = nullptr;  // PicCenter or Picture7; nullptr for none
-    bool CardRightPress = false;    // the last press on a card was a right press
     bool RestoreOwnAvatar = false;  // the next press brings the human's avatar back
     int OutMoveFrom = 0;    // the human's last move for the other machines
     int OutMoveTo = 0;

@@ -2,20 +2,16 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
+#include "engine/internet_link.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
-#include "net/protocol.h"
-#include "net/remote_turn.h"
-#include "net/state.h"
+#include "engine/tutorial_link.h"
 #include "opponent/computer.h"
 #include "platform/twips.h"
 #include "records/remarks.h"
 #include "records/state.h"
-#include "shell/state.h"
-#include "shell/tutorial.h"
-#include "table/avatar.h"
-#include "table/state.h"
 
 namespace grisk {
 
@@ -30,21 +26,15 @@ TurnWatch& turnWatch() {
     return watch;
 }
 
-// The template picture that card animations move takes a card size.
-void sizeFlyingCard(int widthPx, int heightPx) {
-    vb::Control& card = frmGrisk().Picture1(0);
-    card.setGeometryTw(card.leftTw(), card.topTw(), screen::PixelsToTwips(widthPx), screen::PixelsToTwips(heightPx));
-}
-
 // The human is to move again: the card size, the avatar and the idle timer.
 void backToTheHuman(FrmGrisk& f) {
-    if (tbl.DisplayMode < 2) sizeFlyingCard(71, 96);
-    const bool netGame = inet.NetPeers != 0;
-    if (eng.PlayerAvatar.isEmpty() && inet.NetPeers > 2)
+    TheDisplay().SizeFlyingCard(false);
+    const bool netGame = TheInternetLink().Online();
+    if (eng.PlayerAvatar.isEmpty() && TheInternetLink().Peers() > 2)
         f.ImgAvatar.setPicture(QImage());
     else if (!eng.PlayerAvatar.isEmpty() && (netGame || eng.NumPlayers > 2))
-        ShowAvatar(eng.PlayerAvatar);
-    if (recs.NudgeCount(0) < kMostNudges && !netGame && !cmd.TutorialOn) {
+        TheDisplay().ShowAvatar(eng.PlayerAvatar);
+    if (recs.NudgeCount(0) < kMostNudges && !netGame && !eng.TutorialOn) {
         f.Timer1.Interval = eng.NumPlayers == 2 ? kIdleTwoPlayersMs : kIdleMorePlayersMs;
         f.Timer1.Enabled = true;
     }
@@ -54,8 +44,8 @@ void backToTheHuman(FrmGrisk& f) {
 void tutorialWaits(FrmGrisk& f) {
     f.Timer1.Enabled = false;
     EnablePlayerCards(false);
-    frmTutorial().cmdNextTip.setEnabled(true);
-    cmd.TutorialWait = true;
+    TheTutorialLink().WaitForNext();
+    eng.TutorialWait = true;
 }
 
 }  // namespace
@@ -72,36 +62,35 @@ void ComputerTurn() {
         eng.GameBusy = false;
         return;
     }
-    const bool local = inet.NetPeers == 0;
+    InternetLink& net = TheInternetLink();
+    const bool local = !net.Online();
     eng.GameBusy = local;
-    if (!local && inet.NetState == nsEndGame) return;
+    if (!local && net.GameEnded()) return;
 
     FrmGrisk& f = frmGrisk();
-    if (eng.NumPlayers >= 3) sizeFlyingCard(59, 80);
+    if (eng.NumPlayers >= 3) TheDisplay().SizeFlyingCard(true);
     while (eng.Pturn >= 2) {
-        if (cmd.TutorialOn) {
+        if (eng.TutorialOn) {
             f.imgTipUp.setVisible(false);
             f.imgTip.setVisible(false);
-            frmTutorial().cmdBack.setEnabled(false);
+            TheTutorialLink().OthersPlay();
         }
-        if (eng.Quitting || cmd.RestartRequested) break;
+        if (eng.Quitting || eng.RestartRequested) break;
         const int seat = eng.Pturn;
         PlayerRecord& rec = SeatRecord(seat);
         ExchangePlayerRecord(rec, false);
-        ShowPlayerStatus(rec);
+        TheDisplay().ShowPlayerStatus(rec);
         f.Label9(1).setCaption(eng.TurnName + "'s turn");
         const TurnWatch& watch = turnWatch();
         if (!local) {
             // A remote player's turn, replayed from that machine's lines; an
             // Internet game that is over or interrupted leaves the cycle.
-            const int state = inet.NetState;
-            if (state == nsGone || state == nsEndGame || state == nsGameStart || state == nsSeatList) return;
+            if (net.GameInterrupted()) return;
             if (watch.before) watch.before(seat);
-            const int savedGames = inet.SavedGamesTaken;
-            Opponent();
+            const bool goOn = net.PlayRemoteTurn();
             if (watch.after) watch.after(seat);
             // A saved game sent or received meanwhile plays on from its own start.
-            if (inet.NetPeers == 0 || inet.SavedGamesTaken != savedGames) return;
+            if (!goOn) return;
         } else {
             if (eng.NumPlayers >= 3 && eng.LevelNames.inRange({eng.OppLevel}))
                 f.lblLevel.setCaption(eng.LevelNames(eng.OppLevel));
@@ -115,11 +104,11 @@ void ComputerTurn() {
     }
     eng.GameBusy = false;
 
-    if (eng.Pturn == 1 && !cmd.RestartRequested && !eng.Quitting) backToTheHuman(f);
-    if (cmd.RestartRequested) {
+    if (eng.Pturn == 1 && !eng.RestartRequested && !eng.Quitting) backToTheHuman(f);
+    if (eng.RestartRequested) {
         // The new game asked for while the others played ("New Game" of the
         // Game menu, which now finds the turn free).
-        cmd.RestartRequested = false;
+        eng.RestartRequested = false;
         const int seat = eng.Pturn;
         eng.Pturn = 0;
         if (!Game_New()) {
@@ -133,7 +122,7 @@ void ComputerTurn() {
             if (seat == 1 && !eng.Quitting) backToTheHuman(f);
         }
     }
-    if (cmd.TutorialOn) tutorialWaits(f);
+    if (eng.TutorialOn) tutorialWaits(f);
 }
 
 void FrmGrisk::Timer1_Timer() { ShowRandomComment(); }

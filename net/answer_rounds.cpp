@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"

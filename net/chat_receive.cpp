@@ -3,7 +3,7 @@
 // and the host's relay to its other players.
 #include <QPointer>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/paths.h"
 #include "engine/state.h"
@@ -148,7 +148,7 @@ void NetProcessChat(int slot, const QString& line) {
     }
     if (then == Then::OfferLink) {
         offerWebLink(chat.speaker.isEmpty() ? recs.OppName : vb::Trim(chat.speaker).chopped(1), chat.text);
-    } else if (then == Then::Flow && !cmd.FlowRunning && FrmGriskExists()) {
+    } else if (then == Then::Flow && !eng.FlowRunning && FrmGriskExists()) {
         AnimateCardsFlow(0);
     }
 }

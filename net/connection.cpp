@@ -3,7 +3,7 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/player_record.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/menu_hint.h"
 #include "engine/own_table.h"
@@ -145,7 +145,7 @@ void SetupInternet() {
         inet.NetSetupDone = 1;
         if (inet.IsHost == 1) {
             eng.DealAllowed = true;
-            cmd.GameRestored = true;
+            eng.GameRestored = true;
         }
         if (inet.NetPeers != 0) GoDeal();
     } else {

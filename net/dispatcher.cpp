@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/class1.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/state.h"
 #include "net/chat_lines.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"

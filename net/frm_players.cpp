@@ -1,6 +1,6 @@
 #include "net/frm_players.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "net/connection.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "net/internet_setup.h"

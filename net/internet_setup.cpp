@@ -1,7 +1,7 @@
 #include "net/internet_setup.h"
 
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "net/answer_rounds.h"

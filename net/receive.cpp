@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/chat_lines.h"
 #include "net/dispatcher.h"

@@ -5,7 +5,7 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/reshuffle_net.h"
@@ -681,7 +681,7 @@ void GetRecover() {
 
     inet.NetPayload.clear();
     ShowRulesSummary();
-    cmd.GameRestored = true;
+    eng.GameRestored = true;
     f.ImgHold.setVisible(true);
     eng.Pturn = eng.SeatOrder(1);
     if (eng.Pturn == 1) {

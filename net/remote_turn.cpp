@@ -1,7 +1,7 @@
 #include "net/remote_turn.h"
 
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/game_end.h"
 #include "engine/piles.h"
 #include "engine/player_move.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/answer_rounds.h"
 #include "net/connection.h"

@@ -2,13 +2,14 @@
 // out card by card, one card moved on the table, a wild King shown, and the
 // remarks on a block.
 #include "engine/cards.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_move.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
-#include "net/state.h"
 #include "opponent/computer.h"
 #include "opponent/planner.h"
 #include "opponent/seat_voice.h"
@@ -17,14 +18,6 @@
 #include "platform/sound.h"
 #include "records/state.h"
 #include "records/stats.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
-#include "table/animation.h"
-#include "table/layout_pictures.h"
-#include "table/layout_stacks.h"
-#include "table/pile_info.h"
-#include "table/state.h"
-#include "table/wild_counters.h"
 
 namespace grisk {
 
@@ -34,7 +27,7 @@ namespace {
 // brought up to date when it is open.
 void markSeen(int card) {
     if (eng.Deck.inRange({2, card})) eng.Deck(2, card) = 1;
-    if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+    TheDisplay().UpdateCardCounter();
 }
 
 constexpr int32_t kEmptySlotColour = 0x80C0FF;  // light orange
@@ -46,13 +39,13 @@ constexpr int kRemarkValueTaken = 26;
 constexpr int kRemarkKingTookValue = 27;
 constexpr int kSoundBadLuck = 9;
 
-bool localGame() { return inet.NetPeers == 0; }
+bool localGame() { return !TheInternetLink().Online(); }
 bool commentsOn() { return !eng.NoComments; }
 int humanPayoff() { return eng.PlayerSlots(1, 1); }
 
 vb::Control& remarkLine() { return frmGrisk().Label9(2); }
 
-bool pileInfoShowsSlot(int s) { return PileInfoShown() && tbl.InfoSel(1) == eng.Pturn && eng.InfoPile == s; }
+bool pileInfoShowsSlot(int s) { return TheDisplay().PileInfoShown(eng.Pturn) && eng.InfoPile == s; }
 
 // One of the block sounds 3..6, never the one before.
 void playBlockSound() {
@@ -106,9 +99,9 @@ void redrawSource(vb::ControlArray& owner, int from) {
         for (int f : {0, 1}) eng.OppSlots(f, from) = opp.UncoveredCard(f);
         if (eng.OppSlots(0, from) == 0) {
             pic.setBackColor(kEmptySlotColour);
-            DrawCard(owner, from, 0, kEmptyMark);
+            TheDisplay().DrawCard(owner, from, 0, kEmptyMark);
         } else {
-            DrawCard(owner, from, eng.OppSlots(0, from), 0);
+            TheDisplay().DrawCard(owner, from, eng.OppSlots(0, from), 0);
         }
     } else if (from >= 2) {
         if (eng.OppSlots(0, from) == 0) {
@@ -116,12 +109,12 @@ void redrawSource(vb::ControlArray& owner, int from) {
             pic.setPicture(QImage());
             pic.setVisible(false);
         } else {
-            DrawCard(owner, from, eng.OppSlots(0, from), 0);
+            TheDisplay().DrawCard(owner, from, eng.OppSlots(0, from), 0);
         }
     } else if (eng.OppSideCount > 0) {
         const int card = eng.OppSlots(0, 1);
         const bool silentKing = !localGame() && eng.OppSlots(1, 1) == kKing;
-        DrawCard(owner, 1, card, silentKing ? 0 : 1);
+        TheDisplay().DrawCard(owner, 1, card, silentKing ? 0 : 1);
         markSeen(card);
         Pause(eng.CompDelay);
     } else {
@@ -211,7 +204,7 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
         }
         if (recs.SoundLevel == 0) PlaySeatSoundToEnd(16);
         eng.OppWildSide += 1;
-        WildUpdate();
+        TheDisplay().WildUpdate();
     }
 
     eng.Flipping = true;
@@ -221,15 +214,15 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
     if (flipFrom == 1 && eng.OppSideCount > 0) {
         // The back shows on the picture that covers a pay-off pile while its
         // top card flies, whichever seat plays.
-        DrawCard(f.Picture1, 0, 0, 0);
+        TheDisplay().DrawCard(f.Picture1, 0, 0, 0);
     } else if (flipFrom >= 7) {
         vb::Control& hold = CardOwner(flipFrom);
         if (opp.PlayedRank == kKing)
             moving.setGeometryTw(hold.leftTw(), hold.topTw(), moving.widthTw(), moving.heightTw());
-        if (opp.UncoveredCard(0) != 0) DrawCard(CardOwner, flipFrom, opp.UncoveredCard(0), 0);
-        if (eng.OppHoldTable(flipFrom - 6, 1) < 2) ShowPileOutline(hold, false, flipFrom - 6);
-        if (pileInfoShowsSlot(flipFrom)) RefreshPileInfo(eng.TurnName);
-        if (opp.UncoveredCard(0) == 0) DrawCard(CardOwner, flipFrom, 0, kEmptyMark);
+        if (opp.UncoveredCard(0) != 0) TheDisplay().DrawCard(CardOwner, flipFrom, opp.UncoveredCard(0), 0);
+        if (eng.OppHoldTable(flipFrom - 6, 1) < 2) TheDisplay().ShowPileOutline(hold, false, flipFrom - 6);
+        if (pileInfoShowsSlot(flipFrom)) TheDisplay().RefreshPileInfo(eng.TurnName);
+        if (opp.UncoveredCard(0) == 0) TheDisplay().DrawCard(CardOwner, flipFrom, 0, kEmptyMark);
     }
 
     if (flipFrom >= 2 && opp.PlayedRank == kKing) {
@@ -237,17 +230,17 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
     } else {
         if (flipFrom >= 2 && flipFrom <= 6 && !eng.Peeking) {
             CardOwner(flipFrom).ZOrder(0);
-            DrawCard(CardOwner, flipFrom, eng.MoveCard(0), 0);
+            TheDisplay().DrawCard(CardOwner, flipFrom, eng.MoveCard(0), 0);
             Pause(eng.CompDelay);
         }
-        AnimateCardMove(CardOwner, flipFrom, f.PicCenter, eng.TargetCenter);
+        TheDisplay().AnimateCardMove(CardOwner, flipFrom, f.PicCenter, eng.TargetCenter);
     }
 
     eng.Flipping = false;
     StatsAdd(flipFrom, 3);
     Add_Center();
     opp.CardsMoved += 1;
-    DrawCard(f.PicCenter, FlipTo, eng.MoveCard(0), king && !localGame() ? 0 : 2);
+    TheDisplay().DrawCard(f.PicCenter, FlipTo, eng.MoveCard(0), king && !localGame() ? 0 : 2);
     if (eng.OppSideCount > 0) Pause(eng.CompDelay);
 
     if (flipFrom == 1) {
@@ -255,7 +248,7 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
         if (localGame()) Comp_SideCompare(1);
     } else if (king) {
         eng.OppWildHand += 1;
-        WildUpdate();
+        TheDisplay().WildUpdate();
     }
     opp.PlayedRank = 0;
 
@@ -275,7 +268,7 @@ void WildShow(vb::ControlArray& CardOwner) {
     const int s = opp.MoveSlot;
     if (s >= 2 && s <= 6) {
         CardOwner(s).ZOrder(0);
-        DrawCard(CardOwner, s, eng.MoveCard(0), 1);
+        TheDisplay().DrawCard(CardOwner, s, eng.MoveCard(0), 1);
     }
     if (recs.SoundLevel == 0) {
         if (localGame())
@@ -285,7 +278,7 @@ void WildShow(vb::ControlArray& CardOwner) {
     } else {
         Pause(0.5);
     }
-    AnimateCardMove(CardOwner, s, frmGrisk().PicCenter, eng.TargetCenter);
+    TheDisplay().AnimateCardMove(CardOwner, s, frmGrisk().PicCenter, eng.TargetCenter);
     opp.PlayedRank = 0;
 }
 

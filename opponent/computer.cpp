@@ -7,11 +7,11 @@
 #include "engine/frm_grisk.h"
 #include "engine/game_end.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
-#include "net/state.h"
 #include "opponent/planner.h"
 #include "opponent/planner_internal.h"
 #include "opponent/seat_voice.h"
@@ -284,7 +284,7 @@ void keepSeatAfterStalemate(int seat) {
 void Computer() {
     if (eng.Pturn < 2 || eng.Pturn > 4) return;
     const int seat = eng.Pturn;
-    inet.NetState = 0;
+    TheInternetLink().ForgetLastLine();
     vb::ControlArray& owner = frmGrisk().seatPictures(seat);
     if (eng.RecountHand != 0) {
         eng.HandCount = HandCards(eng.OppSlots);

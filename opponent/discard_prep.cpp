@@ -1,5 +1,6 @@
 // Before the discard: the hand sorted, the last play prepared, duplicate
 // ranks found and hold piles with the same top linked.
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
@@ -8,7 +9,6 @@
 #include "opponent/planner.h"
 #include "opponent/planner_internal.h"
 #include "opponent/state.h"
-#include "table/card_drawing.h"
 
 namespace grisk {
 
@@ -99,7 +99,7 @@ void Comp_Reseq(vb::ControlArray& CardOwner) {
     Pause(0.1);
     opp.PlanNextSlot = 0;
     for (int s = 2; s <= handEnd(); ++s) {
-        DrawCard(CardOwner, s, eng.Peeking ? eng.OppSlots(0, s) : 0, 0);
+        TheDisplay().DrawCard(CardOwner, s, eng.Peeking ? eng.OppSlots(0, s) : 0, 0);
         CardOwner(s).ZOrder(0);
         if (eng.OppSlots(1, s) == 13) opp.PlanNextSlot = s;
     }

@@ -4,6 +4,9 @@
 #include "engine/cards.h"
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
 
 namespace grisk {
 
@@ -36,7 +39,12 @@ bool GreedyDiscard(const std::function<void()>& beforeMove) {
         const int holdTop = eng.PlayerSlots(0, pile + 6);
         const int under = eng.PlayerHoldCount(pile);
         if (beforeMove) beforeMove();
-        DragHumanCard(source, frmGrisk().Picture7, pile + 6);
+        // Seat 1's discard goes in by the engine's one entry for it, as a
+        // drop or a key puts it; a refused card goes back where it lies.
+        const vb::Control& picture = frmGrisk().Picture7(source);
+        eng.DragLeft = static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.leftTw())));
+        eng.DragTop = static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.topTw())));
+        HumanDiscard(source, pile + 6);
         // Taken: the turn moved on, or the card left its place for the pile.
         if (eng.Pturn != 1 || eng.PlayerHoldCount(pile) != under || eng.PlayerSlots(0, pile + 6) != holdTop ||
             eng.PlayerSlots(0, source) != card)

@@ -2,36 +2,27 @@
 #include <QImage>
 
 #include "engine/cards.h"
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/piles.h"
+#include "engine/player_record.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/answer_rounds.h"
-#include "net/move_lines.h"
-#include "net/protocol.h"
-#include "net/receive.h"
-#include "net/remote_turn.h"
-#include "net/sockets.h"
-#include "net/state.h"
 #include "opponent/computer.h"
 #include "opponent/state.h"
 #include "platform/sound.h"
 #include "records/saved_games.h"
 #include "records/state.h"
 #include "records/stats.h"
-#include "table/card_counter.h"
-#include "table/card_drawing.h"
-#include "table/layout_stacks.h"
-#include "table/pile_info.h"
-#include "table/state.h"
 
 namespace grisk {
 
 namespace {
 
 QString turnOverCaption() {
-    if (inet.NetPeers != 0) return eng.TurnName + "'s turn is over...";
+    if (TheInternetLink().Online()) return eng.TurnName + "'s turn is over...";
     if (eng.NumPlayers == 2) return QStringLiteral("I'll drop a card now...\n     My Turn is over.");
     return eng.TurnName + " will drop\n a card now...\n" + eng.TurnName + "'s turn is over.";
 }
@@ -49,28 +40,19 @@ void showDiscard(vb::ControlArray& owner, int s) {
         eng.OppSlots(f, from) = 0;
     }
     eng.HandCount -= 1;
-    if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+    TheDisplay().UpdateCardCounter();
 
     const int card = eng.OppSlots(0, s);
     owner(from).ZOrder(0);
-    DrawCard(owner, from, card, 1);
+    TheDisplay().DrawCard(owner, from, card, 1);
     Pause(eng.CompDelay);
-    if (eng.OppHoldTable(s - 6, 1) > 1) ShowPileOutline(owner(s), true, s - 6);
-    if (PileInfoShown() && tbl.InfoSel(1) == eng.Pturn && eng.InfoPile == s) RefreshPileInfo(eng.TurnName);
+    if (eng.OppHoldTable(s - 6, 1) > 1) TheDisplay().ShowPileOutline(owner(s), true, s - 6);
+    if (TheDisplay().PileInfoShown(eng.Pturn) && eng.InfoPile == s) TheDisplay().RefreshPileInfo(eng.TurnName);
     owner(from).setVisible(false);
     owner(from).setPicture(QImage());
-    DrawCard(owner, s, 0, 4);
+    TheDisplay().DrawCard(owner, s, 0, 4);
     Pause(eng.CompDelay);
-    DrawCard(owner, s, card, 0);
-}
-
-// An Internet game: the mover's "OK" is awaited, relayed by a host of three
-// or four, and answered. False when the game was lost, restarted, given
-// a new seat list or replaced by a saved game meanwhile: the turn then does
-// not pass here.
-bool takeTurnOver() {
-    if (!NetAwaitLine(nsOkay, RemoteTurnLeft, {nsGameStart, nsSeatList})) return false;
-    return RelayAndAnswerMove(QString::fromLatin1(kOkayLine));
+    TheDisplay().DrawCard(owner, s, card, 0);
 }
 
 // The turn comes back to the human at this machine.
@@ -95,7 +77,7 @@ void humanTurnStarts() {
 void Move_End_Turn(vb::ControlArray& CardOwner) {
     FrmGrisk& f = frmGrisk();
     f.Label9(1).setCaption(turnOverCaption());
-    Pause(inet.NetPeers != 0 ? 0.1 : eng.CompDelay / 2);
+    Pause(TheInternetLink().Online() ? 0.1 : eng.CompDelay / 2);
 
     const bool discarded = hasDiscard();
     const int s = discarded ? opp.MoveSlot + 6 : 0;
@@ -105,8 +87,8 @@ void Move_End_Turn(vb::ControlArray& CardOwner) {
         NoteCardsMoved();
     }
 
-    if (inet.NetPeers != 0) {
-        if (!takeTurnOver()) return;
+    if (TheInternetLink().Online()) {
+        if (!TheInternetLink().TakeTurnOver()) return;
     } else {
         Pause(eng.CompDelay);
     }

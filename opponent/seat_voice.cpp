@@ -1,7 +1,6 @@
 #include "opponent/seat_voice.h"
 
-#include <QApplication>
-
+#include "engine/display.h"
 #include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/sound.h"
@@ -15,9 +14,6 @@ void SayRemark(int n) {
 
 void PlaySeatSoundToEnd(int n) { recs.SoundResult = sound::PlaySync(eng.SoundFiles(n)) ? 1 : 0; }
 
-void Beeps(int n) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
-    for (int i = 0; i < n; ++i) QApplication::beep();
-}
+void Beeps(int n) { TheDisplay().Beeps(n); }
 
 }  // namespace grisk

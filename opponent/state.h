@@ -65,6 +65,8 @@ struct OpponentState {
     // True while Move_Comp runs: a push from outside the search starts from
     // the pile's real count.
     bool PlanSearching = false;
+
+    bool operator==(const OpponentState&) const = default;
 };
 
 extern OpponentState opp;

@@ -1,11 +1,5 @@
 #include "platform/msgbox.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QLayout>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -38,8 +32,9 @@ Script& script() {
     return s;
 }
 
-// The answers of each button set, first button first.
-std::vector<int> answersOf(int buttons) {
+}  // namespace
+
+std::vector<int> BoxAnswers(int buttons) {
     switch (buttons) {
     case vbOKCancel: return {vbOK, vbCancel};
     case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
@@ -50,70 +45,26 @@ std::vector<int> answersOf(int buttons) {
     }
 }
 
-int defaultAnswer(int style) {
-    const std::vector<int> answers = answersOf(style & 0x0F);
+int BoxDefaultAnswer(int style) {
+    const std::vector<int> answers = BoxAnswers(style & 0x0F);
     const std::size_t index = static_cast<std::size_t>((style & 0xF00) / vbDefaultButton2);
     return answers[index < answers.size() ? index : 0];
 }
 
-// The answer of a box that goes without the player's (its window closed
-// under it, the program ending): a question answers Cancel where it has
-// one, else No, else Abort, so that nothing is done that the player did
-// not choose; a notice answers OK.
-int unansweredAnswer(int style) {
-    const std::vector<int> answers = answersOf(style & 0x0F);
+int BoxUnansweredAnswer(int style) {
+    const std::vector<int> answers = BoxAnswers(style & 0x0F);
     for (int a : {vbCancel, vbNo, vbAbort})
         if (std::find(answers.begin(), answers.end(), a) != answers.end()) return a;
     return vbOK;
 }
 
-QMessageBox::StandardButton buttonOf(int answer) {
-    switch (answer) {
-    case vbCancel: return QMessageBox::Cancel;
-    case vbAbort: return QMessageBox::Abort;
-    case vbRetry: return QMessageBox::Retry;
-    case vbIgnore: return QMessageBox::Ignore;
-    case vbYes: return QMessageBox::Yes;
-    case vbNo: return QMessageBox::No;
-    default: return QMessageBox::Ok;
-    }
-}
-
-QMessageBox::Icon iconOf(int style) {
-    switch (style & 0xF0) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
-int showReal(const QString& prompt, int style, const QString& title) {
-    // The box lives on the heap: its parent window may go while it is open.
-    QPointer<QMessageBox> box = new QMessageBox(iconOf(style), title, prompt, QMessageBox::NoButton,
-                                                QApplication::activeWindow());
-    // A box waits for its answer: it stays above the windows that float over
-    // the table (pile information, card counter).
-    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    const std::vector<int> answers = answersOf(style & 0x0F);
-    for (int a : answers) box->addButton(buttonOf(a));
-    box->setDefaultButton(buttonOf(defaultAnswer(style)));
-    // Escape answers OK or Cancel where the box has it; a Yes and No
-    // question waits for one of them.
-    const int unanswered = unansweredAnswer(style);
-    if (unanswered == vbOK || unanswered == vbCancel) box->setEscapeButton(buttonOf(unanswered));
-    box->exec();
-    if (!box) return unanswered;
-    int answer = unanswered;
-    QAbstractButton* clicked = box->clickedButton();
-    for (int a : answers)
-        if (clicked == box->button(buttonOf(a))) answer = a;
-    delete box.data();
-    return answer;
-}
-
+namespace {
+// The screen the boxes are shown on; none until a program with windows
+// installs one.
+BoxScreen* boxScreen = nullptr;
 }  // namespace
+
+void InstallBoxScreen(BoxScreen* screen) { boxScreen = screen; }
 
 QString defaultTitle() { return QStringLiteral("Grisk and Varnok"); }
 
@@ -132,11 +83,11 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
             box.answer = s.answers.front();
             s.answers.pop_front();
         } else {
-            box.answer = defaultAnswer(style);
+            box.answer = BoxDefaultAnswer(style);
         }
     } else {
         waits::BusyScope busy;
-        box.answer = showReal(prompt, style, box.title);
+        box.answer = boxScreen ? boxScreen->ShowMessage(prompt, style, box.title) : BoxUnansweredAnswer(style);
     }
     s.shown.push_back(box);
     if (s.shown.size() > 1000) s.shown.erase(s.shown.begin());
@@ -172,47 +123,10 @@ QString askForText(const QString& prompt, const QString& title, const QString& f
 }
 }  // namespace
 
-namespace {
-// An input box that keeps the size it opens in, so that the window manager
-// draws no resize handle under it.
-class FixedInputDialog : public QInputDialog {
-public:
-    using QInputDialog::QInputDialog;
-
-protected:
-    void showEvent(QShowEvent* e) override {
-        QInputDialog::showEvent(e);
-        // (The box's own layout lets it grow wider: it is held to its size.)
-        if (QLayout* box = layout()) box->setSizeConstraint(QLayout::SetFixedSize);
-        setFixedSize(size());
-    }
-};
-
-// An input box on the screen: a line to type in, or a list to pick from or
-// type in (items).
-QString askOnScreen(const QString& title, const QString& prompt, const QString& text, const QStringList* items,
-                    bool& ok) {
-    // The box lives on the heap: its parent window may go while it is open.
-    QPointer<QInputDialog> box = new FixedInputDialog(QApplication::activeWindow());
-    box->setWindowTitle(title);
-    box->setLabelText(prompt);
-    if (items) {
-        box->setComboBoxItems(*items);
-        box->setComboBoxEditable(true);
-    } else {
-        box->setTextValue(text);
-    }
-    ok = box->exec() == QDialog::Accepted;
-    if (!box) return QString();
-    const QString answer = box->textValue();
-    delete box.data();
-    return answer;
-}
-}  // namespace
-
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     return askForText(prompt, title, defaultText, [&](const QString& shownTitle, bool& ok) {
-        return askOnScreen(shownTitle, prompt, defaultText, nullptr, ok);
+        if (!boxScreen) return QString();
+        return boxScreen->AskText(shownTitle, prompt, defaultText, ok);
     });
 }
 
@@ -239,7 +153,7 @@ void setAnswerRule(std::function<int(const ShownBox&)> rule) { script().rule = s
 }  // namespace msgbox_script
 
 void Beep() {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
+    if (boxScreen) boxScreen->Beep();
 }
 
 }  // namespace vb

@@ -66,6 +66,29 @@ struct ShownBox {
 // The system's bell (nothing without a screen).
 void Beep();
 
+// The answers of a button set (style & 0x0F), first button first; the
+// answer of the style's default button; and the answer of a box that goes
+// without the player's (its window closed under it, the program ending): a
+// question answers Cancel where it has one, else No, else Abort, so that
+// nothing is done that the player did not choose; a notice answers OK.
+std::vector<int> BoxAnswers(int buttons);
+int BoxDefaultAnswer(int style);
+int BoxUnansweredAnswer(int style);
+
+// Where the boxes are shown when no script answers them. A program with
+// windows installs the screen's (platform/msgbox_screen.h); without one a
+// box is answered as one that went without the player's answer, an input
+// box as cancelled, and the bell is silent.
+class BoxScreen {
+public:
+    virtual ~BoxScreen() = default;
+    virtual int ShowMessage(const QString& prompt, int style, const QString& title) = 0;
+    // The text typed; ok false when the box was cancelled.
+    virtual QString AskText(const QString& title, const QString& prompt, const QString& text, bool& ok) = 0;
+    virtual void Beep() = 0;
+};
+void InstallBoxScreen(BoxScreen* screen);
+
 // Test scripting of the boxes.
 namespace msgbox_script {
 void enable();                       // also clears queue and record

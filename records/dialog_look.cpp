@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "shell/state.h"
 #include "table/form_scaling.h"
 

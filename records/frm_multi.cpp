@@ -6,7 +6,7 @@
 #include <QFile>
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"

@@ -2,7 +2,7 @@
 // import, export and deletion of a picture, and the two avatar switches.
 #include <QFile>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/paths.h"
 #include "engine/state.h"

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/msgbox.h"
@@ -186,7 +186,7 @@ void FrmSave::Text1_Click(int index) {
     recs.SecureSave = false;
     if (!ReadSavedGame(BackupFile(), index, recs.SaveRecord)) return;
     if (!recs.SaveRecord.Title.startsWith(QLatin1String("^^"))) return;
-    if (inet.NetPeers == 0 && !cmd.DeveloperMode) {
+    if (inet.NetPeers == 0 && !eng.DeveloperMode) {
         vb::MsgBox(QStringLiteral("Saved Internet games can only be restored online from the Internet Menu."),
                    vb::vbInformation, QStringLiteral("Internet Game"));
         normalColours(index);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"

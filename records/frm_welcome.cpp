@@ -1,6 +1,6 @@
 #include "records/frm_welcome.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/menu_hint.h"
 #include "engine/state.h"

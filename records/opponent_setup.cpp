@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/rules.h"
 #include "engine/state.h"
@@ -242,7 +242,7 @@ void SetupOpponents(bool RulesOnly) {
     SetPlayerCount(recs.SetupPlayers, recs.SetupCenters);
     RedrawTable();
     ShowRulesSummary();
-    cmd.GameRestored = false;
+    eng.GameRestored = false;
     eng.RulesChanged = false;
     if (inet.NetPeers != 0 && inet.NetPeers != 99)
         NetStartNewGame();

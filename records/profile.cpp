@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/flash.h"
-#include "engine/frm_grisk.h"
+#include "table/flash.h"
+#include "table/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/general.h"
 #include "engine/rules.h"
@@ -169,7 +169,7 @@ void prepareCardPictures() {
         LoadRankCardImages();
     }
     library.GetCardBacks(recs.BackStyle, frmPic(), 0, false);
-    if (!cmd.GameRestored && inet.NetPeers == 0) ClearTableImages();
+    if (!eng.GameRestored && inet.NetPeers == 0) ClearTableImages();
     if (cmd.FormLoading) {
         CreateStackShapes();
         CreatePileOutlines();
@@ -347,7 +347,7 @@ bool SetupGameFromPrefs(int RecNo) {
 
 void ApplyOptions() {
     // Another player than the one in force: the old player's cards go.
-    if (vb::Trim(eng.PlayerName) != vb::Trim(recs.LastPlayer) && !cmd.GameRestored) ClearTableImages();
+    if (vb::Trim(eng.PlayerName) != vb::Trim(recs.LastPlayer) && !eng.GameRestored) ClearTableImages();
 
     // The background entry.
     if (recs.PrevBackground == 0 && eng.ColorDepth < 16) recs.PrevBackground = recs.NumBackgrounds + 1;

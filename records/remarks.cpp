@@ -1,7 +1,7 @@
 #include "records/remarks.h"
 
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"

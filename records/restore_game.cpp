@@ -1,7 +1,8 @@
 // A saved game put back on the table: the mirror of BuildSaveRecord.
 #include "engine/cards.h"
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "engine/display.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/open_files.h"
 #include "engine/player_record.h"
@@ -124,9 +125,9 @@ bool suitsInternetGame(const SavedGameRecord& r) {
 // a restart or an undo, emptied (with the panel after it) for a replay.
 void showRuns() {
     vb::Control& bar = frmGrisk().StatusBar1;
-    if (cmd.UndoRequested || cmd.KeyRestartTurn) {
-        bar.Panels(kRunPanel).Text = RunText(1);
-    } else if (cmd.ReplayMode) {
+    if (eng.UndoRequested || eng.KeyRestartTurn) {
+        TheDisplay().ShowRunText(kRunPanel, 1);
+    } else if (eng.ReplayMode) {
         bar.Panels(kRunPanel).Text = QString();
         bar.Panels(kRunPanel + 1).Text = QString();
     }
@@ -149,7 +150,7 @@ bool RestoreSavedGame(int FileNo) {
     recs.SetupPlayers = eng.NumPlayers;
     recs.SetupCenters = eng.NumCenters;
     eng.SkipGameSave = false;
-    const bool restartOrUndo = cmd.KeyRestartTurn || cmd.UndoRequested || cmd.ReplayMode;
+    const bool restartOrUndo = eng.KeyRestartTurn || eng.UndoRequested || eng.ReplayMode;
 
     // The whole record is checked before anything of it is taken.
     vb::RecordFile& file = FileNo == kMoveLogFile ? MoveLogFile() : BackupFile();
@@ -169,8 +170,8 @@ bool RestoreSavedGame(int FileNo) {
     recs.SaveRecord = saved;
     eng.SideOption = saved.SideOption == 0 ? 19 : saved.SideOption;
     eng.ForcedCards = saved.ForcedCards;
-    if (recs.SoundLevel != 2 && !cmd.TutorialOn)
-        PlayProgramSound(FileNo == kSavedGamesFile && !cmd.KeyRestartTurn ? kSoundRestoreSlot : kSoundRestoreLog);
+    if (recs.SoundLevel != 2 && !eng.TutorialOn)
+        PlayProgramSound(FileNo == kSavedGamesFile && !eng.KeyRestartTurn ? kSoundRestoreSlot : kSoundRestoreLog);
     if (saved.NumPlayers != eng.NumPlayers || saved.NumCenters != eng.NumCenters) {
         eng.NumPlayers = saved.NumPlayers;
         eng.NumCenters = saved.NumCenters;
@@ -181,7 +182,7 @@ bool RestoreSavedGame(int FileNo) {
     sizeTemplates();
 
     takeRecord(saved);
-    if (cmd.UndoRequested) {
+    if (eng.UndoRequested) {
         for (int s = 2; s <= 6; ++s)
             if (eng.PlayerSlots(1, s) == 0) f.Picture7(s).setVisible(false);
         RunsFromTitle(saved.Title);
@@ -190,7 +191,7 @@ bool RestoreSavedGame(int FileNo) {
     // The auto-save of the turn is the game restored. A record of the move
     // log stays where it is: the turn's start is in the saved games, and
     // the log's own records are the moves an undo goes back through.
-    if (FileNo == kSavedGamesFile && !cmd.KeyRestartTurn) {
+    if (FileNo == kSavedGamesFile && !eng.KeyRestartTurn) {
         const QByteArray again = saved.encode();
         if (!file.write(11, again) || !file.write(12, again)) qWarning("The restored game could not be kept");
     }
@@ -202,17 +203,17 @@ bool RestoreSavedGame(int FileNo) {
         ShowStackShapes(true);
         RedrawTable();
     }
-    cmd.GameRestored = true;
+    eng.GameRestored = true;
     f.ImgHold.setVisible(eng.SideCount != 1);
     ShowRulesSummary();
     if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
-    const bool undo = cmd.UndoRequested;
-    cmd.ReplayMode = false;
+    const bool undo = eng.UndoRequested;
+    eng.ReplayMode = false;
     ExchangePlayerRecord(eng.Player2, false);
     WildUpdate();
     // The move log starts again from the game restored, so that an undo
     // never reaches a move of the game that was on the table before.
-    if (!cmd.KeyRestartTurn && !undo && recs.AutoSaveOn) {
+    if (!eng.KeyRestartTurn && !undo && recs.AutoSaveOn) {
         eng.MoveLogPos = 1;
         BuildSaveRecord();
         WriteMoveLogRecord(1);

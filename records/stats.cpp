@@ -4,7 +4,8 @@
 #include <QList>
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "engine/display.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/recordfile.h"
@@ -23,8 +24,6 @@ constexpr int kRunTableFirst = 1;
 constexpr int kOpponentsRunRecord = 10;
 constexpr int kOpponentsSideRecord = 11;
 
-
-void showOnPanel(int n, const QString& text) { frmGrisk().StatusBar1.Panels(n).Text = text; }
 
 int sumOf(int row, int first) {
     return recs.BestRun(row, first) + recs.BestRun(row, first + 1) + recs.BestRun(row, first + 2);
@@ -102,7 +101,7 @@ void StatsAdd(int category, int who) {
     const int column = category == 1 ? 0 : category <= 6 ? 1 : 2;
     recs.BestRun(who, column) += 1;
     recs.BestRun(who, column + 3) += 1;
-    showOnPanel(who == kHumanRow ? 2 : 6, RunText(who));
+    TheDisplay().ShowRunText(who == kHumanRow ? 2 : 6, who);
 }
 
 void StatsCk(int ckNew, int ckOld) {
@@ -114,10 +113,9 @@ void StatsCk(int ckNew, int ckOld) {
 
     const int newSum = sumOf(ckNew, 0);
     const int oldSum = sumOf(ckOld, 0);
-    const QString run = RunText(ckNew);
     if (newSum != 0 && newSum > oldSum) {
         copyColumns(ckNew, ckOld, 0);
-        if (!gameOver && runPanel != 0) showOnPanel(runPanel + 1, RunText(ckOld));
+        if (!gameOver && runPanel != 0) TheDisplay().ShowRunText(runPanel + 1, ckOld);
         if (entersHighScores) {
             StatsHigh(ckOld, 1, 10, 0, newSum);
             StatsNotify();
@@ -138,7 +136,7 @@ void StatsCk(int ckNew, int ckOld) {
     }
 
     if (!gameOver) {
-        if (runPanel != 0) showOnPanel(runPanel, run);
+        if (runPanel != 0) TheDisplay().ShowRunText(runPanel, ckNew);
         for (int c = 0; c <= 5; ++c) recs.BestRun(ckNew, c) = 0;
     }
 }

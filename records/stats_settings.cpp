@@ -1,6 +1,6 @@
 #include "records/stats_settings.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/vb.h"
 #include "platform/vberror.h"

@@ -1,6 +1,6 @@
 #include "shell/frm_menu.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/eventwait.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"
 #include "net/state.h"

@@ -3,7 +3,7 @@
 // the plain back's colour and the mat colour).
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/eventwait.h"
 #include "records/state.h"
@@ -84,7 +84,7 @@ bool FrmOptions::applyPickACard() {
     if (recs.DeckStyle == PickedDeck) return false;
     FrmGrisk& f = frmGrisk();
     f.Label9(2).setCaption(QStringLiteral("To change backgrounds, use the Up/Down Arrow keys."));
-    if (!cmd.GameRestored) {
+    if (!eng.GameRestored) {
         f.Picture1(1).setVisible(false);
         f.Picture7(1).setVisible(false);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "net/internet_setup.h"

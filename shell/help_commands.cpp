@@ -1,6 +1,6 @@
 #include "shell/help_commands.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "net/chat_lines.h"
@@ -30,7 +30,7 @@ void showCardCounter() {
                    QStringLiteral("Memory Failure"));
         return;
     }
-    if (inet.NetPeers != 0 && !cmd.DeveloperMode) {
+    if (inet.NetPeers != 0 && !eng.DeveloperMode) {
         vb::MsgBox(QStringLiteral("Count your own cards during a Net game!"), vb::vbExclamation,
                    QStringLiteral("Count by yourself"));
         return;

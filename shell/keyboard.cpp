@@ -1,8 +1,9 @@
 #include "shell/keyboard.h"
 
 #include "engine/card_handling.h"
-#include "engine/flash.h"
-#include "engine/frm_grisk.h"
+#include "table/card_drag.h"
+#include "table/flash.h"
+#include "table/frm_grisk.h"
 #include "engine/restart_turn.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"
@@ -179,14 +180,14 @@ void HandleKeyDown(int& keyCode, int shift) {
     FrmGrisk& f = frmGrisk();
     // The waiting opponent's nudges stop until the next turn.
     f.Timer1.Enabled = false;
-    if (cmd.FlowRunning && !cmd.FlowClicked) {
-        cmd.FlowClicked = true;
+    if (eng.FlowRunning && !eng.FlowClicked) {
+        eng.FlowClicked = true;
         return;
     }
     // Shift or Ctrl alone chooses nothing.
     const bool modifier = keyCode == vb::vbKeyShift || keyCode == vb::vbKeyControl;
-    if (cmd.TutorialOn && !modifier) RefuseMenusDuringTutorial();
-    if (cmd.MenuLocked) return;
+    if (eng.TutorialOn && !modifier) RefuseMenusDuringTutorial();
+    if (eng.MenuLocked) return;
 
     if (keypadMove(f, keyCode)) return;
     // Any other key puts a keyboard move back to its start.
@@ -241,7 +242,7 @@ void HandleKeyDown(int& keyCode, int shift) {
             break;
         case vb::vbKeyBack:  // the turn from its start again, in a local game
             if (inet.NetPeers == 0 && eng.Pturn == 1 && TableSettled()) {
-                cmd.KeyRestartTurn = true;
+                eng.KeyRestartTurn = true;
                 RestartTurn();
             }
             break;
@@ -297,7 +298,7 @@ void HandleKeyDown(int& keyCode, int shift) {
         TutorialRestoreCommand();
     } else if (shift == kCtrlShift && keyCode == kKeyF8) {  // the developer mode, for its makers
         if (eng.PlayerName == QLatin1String("Master Daru") || eng.PlayerName == QLatin1String("Daru"))
-            cmd.DeveloperMode = !cmd.DeveloperMode;
+            eng.DeveloperMode = !eng.DeveloperMode;
     }
 }
 

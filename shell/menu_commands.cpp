@@ -1,7 +1,7 @@
 #include "shell/menu_commands.h"
 
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/menu_hint.h"
 #include "engine/rules.h"
 #include "engine/state.h"
@@ -109,11 +109,11 @@ void MenuPanelClick() {
 
 void MenuGameCommand(int item) {
     hideStrip();
-    if (cmd.RestartRequested) return;
+    if (eng.RestartRequested) return;
     switch (item) {
     case 0:  // New Game
         if (eng.Pturn > 1 && inet.NetPeers == 0) {
-            cmd.RestartRequested = true;
+            eng.RestartRequested = true;
             return;
         }
         Game_New();
@@ -156,7 +156,7 @@ void MenuPreferencesCommand(int item, int subItem) {
         ShowRulesWindow();
         ShowRulesSummary();
         if (eng.RulesChanged) {
-            cmd.GameRestored = false;
+            eng.GameRestored = false;
             ResetTableDisplay();
             frmGrisk().cmdDeal.setVisible(true);
         }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/open_files.h"
 #include "engine/state.h"
 #include "net/state.h"
@@ -74,7 +74,7 @@ bool restore(const QString& title) {
     const bool dealShown = deal.Visible();
     if (dealShown) deal.setVisible(false);
     if (RestoreSavedGame(kSavedGamesFile)) return true;
-    cmd.ReplayMode = false;
+    eng.ReplayMode = false;
     if (dealShown) deal.setVisible(true);
     if (!eng.SkipGameSave) damagedGame(title);
     return false;
@@ -110,7 +110,7 @@ void notSaved(const vb::RecordFile& backup) {
 }  // namespace
 
 void SaveGameCommand() {
-    cmd.FlowClicked = true;
+    eng.FlowClicked = true;
     if (eng.Pturn == 0) {
         eng.MsgText = QStringLiteral("There's no game to save!");
         vb::MsgBox(eng.MsgText, vb::vbOKOnly, QStringLiteral("Grisk & Varnok"));
@@ -146,7 +146,7 @@ void SaveGameCommand() {
 
 bool RestoreGameCommand() {
     eng.SkipGameSave = false;
-    cmd.FlowClicked = true;
+    eng.FlowClicked = true;
     if (anotherSeatPlays()) return false;
     FrmSave& w = frmSave();
     for (int slot = 1; slot <= kAutoSaveSlot; ++slot) {
@@ -168,7 +168,7 @@ bool RestoreGameCommand() {
     SavedGameRecord chosen;
     if (recs.CurrentSlot == kAutoSaveSlot) {
         if (recs.TurnCount == 0) {
-            if (!cmd.DeveloperMode) {
+            if (!eng.DeveloperMode) {
                 noMoveToRestore(QStringLiteral("Previous Turn"));
                 return false;
             }
@@ -177,8 +177,8 @@ bool RestoreGameCommand() {
         }
         const int slot = recs.TurnCount % 2 == 0 ? kAutoSaveEven : kAutoSaveSlot;
         if (!playableRecord(slot, title, chosen)) return false;
-        cmd.TurnRestored = true;
-        cmd.ReplayMode = true;
+        eng.TurnRestored = true;
+        eng.ReplayMode = true;
         recs.CurrentSlot = slot;
         return restore(title);
     }
@@ -206,14 +206,14 @@ void PreviousTurnCommand() {
     SavedGameRecord r;
     if (!playableRecord(slot, title, r)) return;
     recs.CurrentSlot = slot;
-    cmd.ReplayMode = true;
-    cmd.TurnRestored = true;
+    eng.ReplayMode = true;
+    eng.TurnRestored = true;
     restore(title);
 }
 
 void RestartGameCommand() {
-    if (cmd.FlowRunning) {
-        cmd.FlowClicked = true;
+    if (eng.FlowRunning) {
+        eng.FlowClicked = true;
         AnimateCardsFlow(0);
     }
     if (anotherSeatPlays()) return;
@@ -233,7 +233,7 @@ void RestartGameCommand() {
             vb::vbCancel)
             return;
         cmd.GameRestarted = true;
-    } else if (cmd.GameRestored) {
+    } else if (eng.GameRestored) {
         if (vb::MsgBox(QStringLiteral("Start this game over from the beginning?"), vb::vbOKCancel, title) ==
             vb::vbCancel)
             return;

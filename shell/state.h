@@ -1,30 +1,13 @@
-// The command subsystem's shared flags.
+// The command subsystem's shared flags. The flags the game itself reads
+// (the tutorial, undo, restart, developer mode, the card flow) live in the
+// engine's state (engine/state.h).
 #pragma once
 
 namespace grisk {
 
 struct ShellState {
-    bool DeveloperMode = false;
     bool FormLoading = false;
-    bool TutorialOn = false;
-    bool TutorialWait = false;  // the tutorial waits for its Next button
-    bool KeyRestartTurn = false;
-    bool UndoRequested = false;
-    bool ReplayMode = false;
-    bool RestartRequested = false;
-    bool GameRestored = false;  // a saved game was put back on the table
     bool CounterUsed = false;   // the card counter was opened this game
-    bool MenuLocked = false;
-    // The full-window card flow: running, asked to stop by a click or key,
-    // and the stop request it reads.
-    bool FlowRunning = false;
-    bool FlowClicked = false;
-    bool FlowStop = false;
-
-    // A new game pressed the Deal button itself (to stop the card flow); a
-    // turn was restored or restarted since the deal.
-    bool DealFromGameNew = false;
-    bool TurnRestored = false;
     // A saved game was restored from the Game menu; an Internet host
     // restarted the game (read when the game is sent).
     bool MenuNewGame = false;

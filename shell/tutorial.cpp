@@ -4,13 +4,14 @@
 
 #include "engine/cards.h"
 #include "engine/class1.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/menu_hint.h"
 #include "engine/open_files.h"
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
+#include "engine/tutorial_link.h"
 #include "net/state.h"
 #include "platform/keys.h"
 #include "platform/msgbox.h"
@@ -148,9 +149,9 @@ bool FrmTutorial::LoadTips(const QString& fileName) { return ReadTutorialScript(
 
 void FrmTutorial::Form_Load() {
     FrmGrisk& f = frmGrisk();
-    cmd.MenuLocked = true;
+    eng.MenuLocked = true;
     CurrentTip = 0;
-    cmd.TutorialOn = true;
+    eng.TutorialOn = true;
     KeyPreview = true;
     rememberedHeight_ = Height();
     rememberedWidth_ = Width();
@@ -368,12 +369,12 @@ QString FrmTutorial::ReadEnableInfo(const QString& text) {
     FrmGrisk& f = frmGrisk();
     f.imgTip.ZOrder(0);
     f.imgTipUp.ZOrder(0);
-    cmd.TutorialWait = true;
+    eng.TutorialWait = true;
     const TutorialTag tag = ReadTutorialTag(text);
     if (!tag.present) {
         Pause(kStepPause);
         // The tutorial may have been closed while it paused.
-        if (cmd.TutorialOn) ComputerTurn();
+        if (eng.TutorialOn) ComputerTurn();
         return text;
     }
     EnablePlayerCards(false);
@@ -381,9 +382,9 @@ QString FrmTutorial::ReadEnableInfo(const QString& text) {
     if (first == u'H' || first == u'P') {
         if (tag.firstNumber >= 1 && tag.firstNumber <= 6) EnableCardControl(f.Picture7, tag.firstNumber);
     } else if (first != u'R') {
-        cmd.TutorialWait = false;
+        eng.TutorialWait = false;
         Pause(kStepPause);
-        if (cmd.TutorialOn) cmdNextTip.setEnabled(true);
+        if (eng.TutorialOn) cmdNextTip.setEnabled(true);
         return tag.text;
     }
     const QChar second = tag.second;
@@ -425,13 +426,13 @@ void FrmTutorial::Click(vb::Control& c) {
 void FrmTutorial::cmdNextTip_Click() {
     cmdNextTip.setEnabled(false);
     cmdBack.setEnabled(true);
-    cmd.TutorialWait = false;
+    eng.TutorialWait = false;
     ShowTipStep(0);
 }
 
 void FrmTutorial::cmdBack_Click() {
     cmdNextTip.setEnabled(false);
-    cmd.TutorialWait = false;
+    eng.TutorialWait = false;
     ShowTipStep(1);
 }
 
@@ -452,8 +453,8 @@ void FrmTutorial::Form_KeyDown(int& keyCode, int shift) {
 void FrmTutorial::Form_Unload(int&) {
     FrmGrisk& f = frmGrisk();
     EnablePlayerCards(true);
-    cmd.TutorialWait = true;
-    cmd.TutorialOn = false;
+    eng.TutorialWait = true;
+    eng.TutorialOn = false;
     f.imgTip.setVisible(false);
     f.imgTipUp.setVisible(false);
     if (onTop_) {
@@ -476,7 +477,7 @@ void FrmTutorial::Form_Unload(int&) {
         eng.Pturn = 0;
     }
     ShowMenuHint(2);
-    cmd.MenuLocked = false;
+    eng.MenuLocked = false;
     // The player deals the next game with the Deal button as well.
     if (inet.NetPeers == 0) f.cmdDeal.setVisible(true);
 }
@@ -541,6 +542,18 @@ void TutorialPlayDone() {
     tut.cmdNextTip.setVisible(true);
     tut.cmdNextTip.setEnabled(true);
 }
+
+namespace {
+class ShellTutorialLink final : public TutorialLink {
+public:
+    void PlayDone() override { TutorialPlayDone(); }
+    void OthersPlay() override { frmTutorial().cmdBack.setEnabled(false); }
+    void WaitForNext() override { frmTutorial().cmdNextTip.setEnabled(true); }
+};
+ShellTutorialLink tutorialLink;
+}  // namespace
+
+void InstallTutorial() { InstallTutorialLink(&tutorialLink); }
 
 void StartTutorial() {
     if (FrmTutorialExists() && frmTutorial().isLoaded()) {

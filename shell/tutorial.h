@@ -86,6 +86,10 @@ void RefuseMenusDuringTutorial();
 // A play of the human while the tutorial runs: the step is done, Next leads on.
 void TutorialPlayDone();
 
+// Installs the tutorial's link into the game (engine/tutorial_link.h);
+// whoever starts the program calls it once.
+void InstallTutorial();
+
 // The tutorial asked for from the Help menu: during a game that the
 // tutorial would take off the table, the player says first whether to go on.
 void StartTutorial();

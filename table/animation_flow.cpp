@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "platform/controls.h"
@@ -120,13 +120,13 @@ void runFlowLoop(const QImage& tile, FlowTileCount tiles, int displayStyle) {
         if (offX < -w) offX = -1;
         if (offY > h) offY = 1;
         if (offY < -h) offY = -1;
-        if (cmd.FlowClicked) break;
+        if (eng.FlowClicked) break;
         waits::DoEvents();
         Pause(framePause());
         // Nobody watches a run without pauses (tests, the simulator): one
         // frame is the whole show.
-        if (!(waits::PauseScale() > 0)) cmd.FlowClicked = true;
-    } while (!cmd.FlowClicked);
+        if (!(waits::PauseScale() > 0)) eng.FlowClicked = true;
+    } while (!eng.FlowClicked);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ FlowTileCount FlowTiles(long backWidth, long backHeight, int tileWidth, int tile
 }
 
 void AnimateCardsFlow(int displayStyle) {
-    if (cmd.FlowRunning) {
+    if (eng.FlowRunning) {
         // Joins the running flow; the call that set it up cleans up.
         runFlowLoop(QImage(), FlowTileCount{}, displayStyle);
         return;
@@ -239,7 +239,7 @@ void AnimateCardsFlow(int displayStyle) {
         // This call owns the flow from here on (a call made while it sets up
         // joins it): whatever happens, it alone frees the buffers and puts
         // the table back, once.
-        cmd.FlowRunning = true;
+        eng.FlowRunning = true;
         struct Owner {
             FrmGrisk& f;
             ~Owner() {
@@ -249,7 +249,7 @@ void AnimateCardsFlow(int displayStyle) {
                     restoreScreen(f);
                 } catch (...) {
                 }
-                cmd.FlowRunning = false;
+                eng.FlowRunning = false;
             }
         } owner{f};
         screenBefore = FlowScreen{};
@@ -257,7 +257,7 @@ void AnimateCardsFlow(int displayStyle) {
         frmPic().FilePic(smallTile() ? 5 : 0).Picture().save(tileFile(), "BMP");
         PrepareAnimation();
         f.Timer1.Enabled = false;
-        cmd.FlowClicked = false;
+        eng.FlowClicked = false;
 
         tbl.FlowTile.FileName = tileFile();
         LoadBitmapBuffer(tbl.FlowTile);
@@ -269,8 +269,8 @@ void AnimateCardsFlow(int displayStyle) {
                                   tile.height(), displayStyle),
                         displayStyle);
     }
-    if (cmd.FlowStop) {
-        cmd.FlowStop = false;
+    if (eng.FlowStop) {
+        eng.FlowStop = false;
         // A program that is closing deals no new game.
         if (!eng.Quitting) f.Click(f.cmdDeal);
     }

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/keys.h"
 #include "platform/sound.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/twips.h"
 #include "engine/general.h"

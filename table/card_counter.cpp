@@ -150,8 +150,4 @@ void UpdateCardCounter() {
     frmCounter().LblGrid.setCaption(text);
 }
 
-void GoUpdateOpponents() {
-    if (eng.Pturn >= 2 && eng.Pturn <= 4) ExchangePlayerRecord(SeatRecord(eng.Pturn), true);
-}
-
 }  // namespace grisk

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/player_record.h"  // GoUpdateOpponents, for the card counter's callers
 #include "platform/controls.h"
 
 namespace grisk {
@@ -36,9 +37,5 @@ void ReleaseFrmCounter();
 // per card " 1 " when it has come into play, " _ " when not, the tenth
 // column one blank wider, and a line break and a blank after every 13 cards.
 void UpdateCardCounter();
-
-// Stores the loaded seat's piles and counters back into the record of the
-// seat to move (Pturn 2..4); nothing on the human's turn or between games.
-void GoUpdateOpponents();
 
 }  // namespace grisk

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"

@@ -7,14 +7,13 @@
 #include <QImage>
 #include <QString>
 
+#include "engine/display.h"
+
 namespace vb {
 class ControlArray;
 }
 
 namespace grisk {
-
-// The sound argument that paints the empty-pile mark instead of a back.
-inline constexpr int kEmptyMark = 88;
 
 // Paints card cardNo (1..208; 0 a back, or the empty mark with sound 88) in
 // element index of the pile-picture array, shows it, then plays card sound

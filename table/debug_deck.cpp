@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "records/state.h"
 #include "table/card_art.h"

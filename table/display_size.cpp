@@ -1,6 +1,6 @@
 #include "table/display_size.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/rules.h"
 #include "engine/state.h"

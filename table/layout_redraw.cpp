@@ -1,6 +1,6 @@
 #include "table/layout_redraw.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/vb.h"
 #include "records/state.h"
@@ -68,7 +68,7 @@ void RedrawPlayerPiles(vb::ControlArray& pile, vb::Array<int, 2>& cardSlots) {
         vb::Control& payOff = pile(1);
         payOff.setBorderStyle(faceBorder());
         // The back first: the top card's face is painted over it.
-        if (!cmd.GameRestored) {
+        if (!eng.GameRestored) {
             payOff.setPicture(CardBackPicture(largePayOffBack(human)));
             payOff.setBackColor(recs.PlainColor);
         }
@@ -130,7 +130,7 @@ void RedrawTable() {
 
     if (eng.SideCount < 2) f.ImgHold.setVisible(false);
     f.ImgHold.setBorderStyle(recs.BackStyle == 0 ? 1 : 0);
-    if (!cmd.GameRestored && recs.BackStyle == 0) {
+    if (!eng.GameRestored && recs.BackStyle == 0) {
         f.Picture7(1).setBorderStyle(1);
         f.Picture1(1).setBorderStyle(1);
     }

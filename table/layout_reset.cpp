@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "net/state.h"
@@ -69,17 +69,9 @@ void clearSlotPictures(FrmGrisk& f) {
 
 }  // namespace
 
-void ResetTableDisplay() {
+void ResetTablePictures() {
     FrmGrisk& f = frmGrisk();
     ShowCentrePiles();
-
-    eng.SideShape = 25 - eng.SideOption;
-    eng.OppSideShape = 50 - eng.SideOption;
-    eng.Pturn = 0;
-    eng.SideCount = 0;
-    eng.OppSideCount = 0;
-    eng.HandCount = 5;
-    eng.UsedCount = 0;
     WildUpdate();
 
     f.ImgTurn2.setVisible(false);
@@ -87,7 +79,6 @@ void ResetTableDisplay() {
     f.ImgHold.setVisible(false);
     f.cmdDeal.setVisible(false);
     f.Timer1.Enabled = false;
-    inet.PeerPeeking = false;
     f.LabelPeek.setCaption(QString());
     f.LabelPeek.setVisible(false);
     if (inet.NetPeers == 0) {
@@ -95,30 +86,9 @@ void ResetTableDisplay() {
         f.Label9(1).setCaption(QString());
     }
 
-    recs.NudgeCount.clear();
-    eng.OppHoldTable.clear();
-    eng.PlayerHoldCount.clear();
-    eng.OppHold.clear();
-    eng.PlayerHold.clear();
-    eng.OppSide.clear();
-    eng.PlayerSide.clear();
-    eng.PlayerSlots.clear();
-    eng.OppSlots.clear();
-    eng.CenterPile.redim({{0, 1}, {0, eng.NumCenters}, {0, 12}});
-    eng.CenterCount.redim({{0, eng.NumCenters}});
-    redimStock();
-
-    if (tbl.DisplayMode == 0 && !cmd.UndoRequested) {
+    if (tbl.DisplayMode == 0 && !eng.UndoRequested) {
         ComputeTableCoordinates();
         PlacePilePictures();
-    }
-
-    ClearPlayerRecords();
-
-    const bool keepRuns = cmd.KeyRestartTurn || cmd.UndoRequested || cmd.ReplayMode;
-    for (int row = 1; row <= 4; ++row) {
-        if (keepRuns && row != 1 && !(row == 3 && cmd.ReplayMode)) continue;
-        for (int col = 0; col <= 5; ++col) recs.BestRun(row, col) = 0;
     }
 
     for (int seat = 1; seat <= 4; ++seat) {
@@ -128,7 +98,7 @@ void ResetTableDisplay() {
             if (f.Stack.exists(i) && f.Stack(i).Visible()) f.Stack(i).setVisible(false);
     }
 
-    if (cmd.UndoRequested) return;
+    if (eng.UndoRequested) return;
     clearSlotPictures(f);
 
     for (int c = 1; c <= eng.NumCenters; ++c) {
@@ -143,8 +113,6 @@ void ResetTableDisplay() {
     f.PicCenter(0).setVisible(true);
     f.Label1.setVisible(true);
 
-    cmd.CounterUsed = false;
-    eng.Peeking = false;
     closeCompanionWindows();
 }
 

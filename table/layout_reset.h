@@ -2,13 +2,15 @@
 // players or centre piles.
 #pragma once
 
+// ResetTableDisplay, the engine's reset of the piles that calls the next.
+#include "engine/deal.h"
+
 namespace grisk {
 
-// Puts the table and the shared pile state back to empty for a new deal:
-// counters, pile arrays (re-dimensioned for NumCenters and TotalCards),
-// seat records, stack shapes, slot pictures, centre piles and stock, and
-// the companion windows.
-void ResetTableDisplay();
+// The table's pictures back to empty for a new deal (the piles already
+// reset): wild counters, stack shapes, slot pictures, centre piles and
+// stock, and the companion windows.
+void ResetTablePictures();
 // Writes the opponents' names under their stacks; between games also shows
 // seat 2's avatar.
 void ShowOpponentNames();

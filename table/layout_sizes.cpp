@@ -1,6 +1,6 @@
 #include "table/layout_sizes.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/twips.h"
 #include "platform/vb.h"

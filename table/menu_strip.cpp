@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/menu_hint.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
@@ -36,7 +36,7 @@ constexpr double kBandBottom = 60;
 
 // Locked while a game is being ended; during the tutorial the strip comes
 // out as ever, and a title pressed on it is refused.
-bool stripMayShow() { return !cmd.MenuLocked || cmd.TutorialOn; }
+bool stripMayShow() { return !eng.MenuLocked || eng.TutorialOn; }
 
 void showStrip() {
     FrmGrisk& f = frmGrisk();
@@ -111,10 +111,10 @@ void Form_MouseMove(double, double y) {
         if (!stripMayShow()) return;
         showStrip();
     }
-    if (cmd.FlowRunning) {
+    if (eng.FlowRunning) {
         if (f.FlowStartY == 0) f.FlowStartY = vb::CInt(y);
         if (y < f.FlowStartY - 10 || y > f.FlowStartY + 10) {
-            cmd.FlowClicked = true;
+            eng.FlowClicked = true;
             f.FlowStartY = 0;
         }
     }
@@ -122,7 +122,7 @@ void Form_MouseMove(double, double y) {
 
 void Form_MouseDown() {
     FrmGrisk& f = frmGrisk();
-    cmd.FlowClicked = true;
+    eng.FlowClicked = true;
     if (!f.picPanel.Visible()) return;
     f.picPanel.setVisible(false);
     CloseCommandList();
@@ -144,7 +144,7 @@ void picPanel_MouseDown(double x, double y) {
         CloseCommandList();
         return;
     }
-    if (cmd.TutorialOn) {
+    if (eng.TutorialOn) {
         frmGrisk().picPanel.setVisible(false);
         RefuseMenusDuringTutorial();
         return;

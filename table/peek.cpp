@@ -1,6 +1,6 @@
 #include "table/peek.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/sound.h"
 #include "records/state.h"
@@ -12,6 +12,10 @@ namespace grisk {
 
 void Peek() {
     GoUpdateOpponents();
+    ShowPeek();
+}
+
+void ShowPeek() {
     FrmGrisk& f = frmGrisk();
     struct Seat {
         vb::ControlArray& pictures;

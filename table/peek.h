@@ -7,5 +7,7 @@ namespace grisk {
 // while Peeking is set, face down again when it is not, after storing the
 // seat to move back into its record; then plays the peek sound.
 void Peek();
+// The same without the store: the hands shown as the records hold them.
+void ShowPeek();
 
 }  // namespace grisk

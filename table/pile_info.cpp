@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/class1.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
@@ -220,7 +220,7 @@ void ShowPileInfo(const PlayerRecord& rec, int seat) {
         frmHold().Show();
     } else if (eng.InfoPile == 1) {
         const int count = moving ? eng.OppSideCount : rec.RecSideCount;
-        if (eng.OppSideCount > 0 && eng.SideCount > 0 && !cmd.DeveloperMode) {
+        if (eng.OppSideCount > 0 && eng.SideCount > 0 && !eng.DeveloperMode) {
             frmGrisk().Label9(1).setCaption(rec.Name + " SIDE : " + vb::Str(count));
             return;
         }

@@ -3,7 +3,7 @@
 #include <QRectF>
 #include <algorithm>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "records/state.h"
 #include "shell/state.h"

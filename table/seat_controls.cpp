@@ -1,6 +1,6 @@
 #include "table/seat_controls.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/vb.h"
 #include "records/state.h"

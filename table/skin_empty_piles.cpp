@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "platform/twips.h"
 #include "records/state.h"
 #include "table/control_art.h"

@@ -1,6 +1,6 @@
 #include "table/sound_level.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/sound.h"
 #include "records/state.h"

@@ -10,6 +10,10 @@
 #include "platform/vbarray.h"
 #include "table/layout_sizes.h"
 
+namespace vb {
+class ControlArray;
+}
+
 namespace grisk {
 
 // A picture held off the screen for the card flow: the file it was loaded
@@ -19,6 +23,24 @@ struct BitmapBuffer {
     QImage Bitmap;
     int Width = 0;
     int Height = 0;
+};
+
+// A drag's home and card as the press found them: the flights of a refill
+// that is still going on set DragLeft and DragTop for themselves.
+struct DragPress {
+    int homeLeft = 0;
+    int homeTop = 0;
+    int card = 0;
+};
+
+// A drop made while the table was still moving (a play's clear or refill,
+// the hand given back after the others' turns): taken once all has landed.
+struct DropWaiting {
+    bool waiting = false;
+    int index = 0;
+    int left = 0;
+    int top = 0;
+    DragPress from;
 };
 
 struct TableState {
@@ -94,6 +116,17 @@ struct TableState {
     // Flags and options of neighbouring subsystems that the table reads or
     // clears; each moves to its owner's state when that subsystem is built.
     bool TableLaidOut = false;         // the table has been laid out once since start-up
+
+    // The human's card drag (table/card_drag.cpp): the press, the drop
+    // waiting for the table to settle, the press point inside the picture
+    // (pixels), the pile array dropped on (PicCenter or Picture7; nullptr
+    // for none), and whether the last press on a card was a right press.
+    DragPress Pressed;
+    DropWaiting PendingDrop;
+    int GrabX = 0;
+    int GrabY = 0;
+    vb::ControlArray* DropTarget = nullptr;
+    bool CardRightPress = false;
 
     // The pile-information window: (1) the seat and (2) the pile it shows;
     // 0 and 0 after a pay-off or stock view.

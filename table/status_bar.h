@@ -4,6 +4,8 @@
 
 namespace grisk {
 
+struct PlayerRecord;
+
 // The panels, from 1; panel 5 (key "OppName") names the opponent shown and
 // panel 9 (key "Undo") is the undo button.
 inline constexpr int kPanelOppName = 5;
@@ -17,6 +19,10 @@ void StatusBar_Clear();
 // The human's name in panel 1 and in the tool tip of their wild-card panel
 // (a new game, and another player signing in).
 void ShowHumanNameOnStatusBar();
+
+// A seat's summary: its name (with its level's name as the tool tip in a
+// local game), its best run and its wild-card counters.
+void ShowPlayerStatus(const PlayerRecord& rec);
 
 // A click on a panel. The opponent's name steps through the opponents of a
 // table of three or four; Undo takes the human's last move of the turn back

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <cmath>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 

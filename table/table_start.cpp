@@ -1,7 +1,6 @@
 #include "table/table_start.h"
 
-#include "engine/frm_grisk.h"
-#include "engine/startup.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/vb.h"
 #include "shell/state.h"
@@ -110,6 +109,16 @@ void LayOutTableAsStartUp(int players, int centres, int storedMode) {
     ApplyStartDisplayMode();
     ShowAvatar(eng.Player2.Avatar);
     PlaceStockOnShownTable();
+}
+
+void LoadPilePictures() {
+    FrmGrisk& f = frmGrisk();
+    for (int i = 1; i <= 10; ++i) f.Picture7.ensure(i);
+    for (int i = 2; i <= 10; ++i) f.Picture1.ensure(i);
+    for (int i = 7; i <= 10; ++i) {
+        f.Picture7(i).setVisible(true);
+        f.Picture1(i).setVisible(true);
+    }
 }
 
 }  // namespace grisk

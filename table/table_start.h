@@ -27,4 +27,7 @@ void PlaceStockOnShownTable();
 // steps above. Used by the snapshot tool and the tests.
 void LayOutTableAsStartUp(int players, int centres, int storedMode);
 
+// The human's ten pile pictures and seat 2's, the hold-pile tops shown.
+void LoadPilePictures();
+
 }  // namespace grisk

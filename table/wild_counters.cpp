@@ -1,6 +1,6 @@
 #include "table/wild_counters.h"
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "platform/vb.h"

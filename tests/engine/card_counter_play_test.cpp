@@ -6,7 +6,7 @@
 #include <set>
 
 #include "deal_fixture.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "net/state.h"
 #include "play_fixture.h"
@@ -108,7 +108,7 @@ TEST_F(CounterPlayTest, AnInternetGameRefusesTheCounterUnlessInDeveloperMode) {
     EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Count by yourself");
     EXPECT_EQ(vb::msgbox_script::shown()[0].icon(), vb::vbExclamation);
 
-    grisk::cmd.DeveloperMode = true;
+    grisk::eng.DeveloperMode = true;
     press(kF8);
     EXPECT_TRUE(counterOpen());
 }

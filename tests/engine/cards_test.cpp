@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/random.h"
 #include "shell/state.h"
@@ -194,10 +194,10 @@ TEST_F(DealFixture, EnablePileRangeDisablesEmptySlots) {
 
 TEST_F(DealFixture, EnablePlayerCardsKeepsHoldPilesOpenDuringTheTutorial) {
     FrmGrisk& f = frmGrisk();
-    cmd.TutorialOn = true;
+    eng.TutorialOn = true;
     EnablePlayerCards(false);
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(f.Picture7(i).Enabled(), i >= 7) << "slot " << i;
-    cmd.TutorialOn = false;
+    eng.TutorialOn = false;
     EnablePlayerCards(false);
     for (int i = 1; i <= 10; ++i) EXPECT_FALSE(f.Picture7(i).Enabled());
 }

@@ -2,6 +2,7 @@
 // test reads back from a dealt game.
 #pragma once
 
+#include <QFile>
 #include <map>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
+#include "records/profile_record.h"
 #include "records/state.h"
 #include "table/layout_fixture.h"
 
@@ -28,6 +30,18 @@ protected:
     void table(int players, int sideOption = 19) {
         buildTable(players, players == 2 ? 3 : 4);
         grisk::eng.SideOption = sideOption;
+    }
+
+    // The player's profile file with "Ottilie" in it, the second profile in
+    // force.
+    void writeProfile() {
+        grisk::PlayerProfileRecord shared, mine;
+        shared.Seats(0).Name = mine.Seats(0).Name = "Ottilie";
+        QFile prefs(grisk::eng.DataFolder + "Prefs.sav");
+        ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+        prefs.write(shared.encode() + mine.encode());
+        prefs.close();
+        grisk::recs.CurrentProfile = 2;
     }
 
     // The pay-off pile of a seat, bottom first (card numbers).

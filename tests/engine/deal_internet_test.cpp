@@ -14,7 +14,7 @@
 
 #include "deal_fixture.h"
 #include "fake_peer.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "net/deal_lines.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"

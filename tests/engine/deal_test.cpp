@@ -6,7 +6,7 @@
 #include <set>
 
 #include "deal_fixture.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/open_files.h"
 #include "records/move_log.h"
 #include "records/saved_game_record.h"
@@ -354,7 +354,7 @@ struct GameSnapshot {
         const FrmGrisk& f = frmGrisk();
         return {eng.Deck, eng.PlayerSide, eng.PlayerSlots, eng.Player2.Side, eng.Player2.Slots,
                 eng.StockCount, eng.SideCount, eng.OppSideCount, eng.Pturn, recs.TurnCount,
-                eng.StalemateState, f.cmdDeal.Visible(), cmd.GameRestored,
+                eng.StalemateState, f.cmdDeal.Visible(), eng.GameRestored,
                 f.Label9(1).Caption(), f.Label9(2).Caption()};
     }
 };
@@ -424,7 +424,7 @@ TEST_F(DealTest, TheDealButtonDealsATwoPlayerGame) {
     f().cmdDeal.setVisible(true);
     f().Click(f().cmdDeal);
     EXPECT_FALSE(f().cmdDeal.Visible());
-    EXPECT_TRUE(cmd.GameRestored);
+    EXPECT_TRUE(eng.GameRestored);
     EXPECT_EQ(eng.SideCount, 20);
     EXPECT_EQ(eng.Pturn, 1);
     EXPECT_EQ(recs.TurnCount, 1);
@@ -489,16 +489,16 @@ TEST_F(DealTest, AStockTooShortForTheHandsEndsTheGamePlainly) {
 
 TEST_F(DealTest, WhileTheCardFlowRunsTheDealButtonOnlyStopsIt) {
     table(2, 19);
-    cmd.FlowRunning = true;
+    eng.FlowRunning = true;
     f().Click(f().cmdDeal);
-    EXPECT_TRUE(cmd.FlowStop);
-    EXPECT_TRUE(cmd.FlowClicked);
+    EXPECT_TRUE(eng.FlowStop);
+    EXPECT_TRUE(eng.FlowClicked);
     EXPECT_EQ(eng.StockCount, 0);
     // A new game from the menu asks the button to stop the flow in the same way.
-    cmd.FlowStop = false;
+    eng.FlowStop = false;
     Game_New();
-    EXPECT_TRUE(cmd.FlowStop);
-    EXPECT_TRUE(cmd.DealFromGameNew);
+    EXPECT_TRUE(eng.FlowStop);
+    EXPECT_TRUE(eng.DealFromGameNew);
     EXPECT_EQ(eng.StockCount, 0);
 }
 
@@ -516,7 +516,7 @@ TEST_F(DealTest, TheSpeedKeptAsideForAnInternetGameComesBackOnce) {
 
 TEST_F(DealTest, DeveloperModeShowsTheShuffledDeck) {
     table(2, 19);
-    cmd.DeveloperMode = true;
+    eng.DeveloperMode = true;
     Game_New();
     vb::Form* view = nullptr;
     for (vb::Form* form : vb::forms::loaded())

@@ -7,7 +7,7 @@
 
 #include "engine/deal.h"
 #include "engine/end_turn.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_move.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"

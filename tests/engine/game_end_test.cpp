@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "engine/flash.h"
+#include "table/flash.h"
 #include "engine/game_end.h"
 #include "engine/state.h"
 #include "net/internet_scores.h"
@@ -354,7 +354,7 @@ TEST_F(GameEndTest, AfterTheEndNoOneIsOnTurnAndTheNextGameIsOffered) {
 
     EXPECT_EQ(eng.Pturn, 0);
     EXPECT_FALSE(eng.GameBusy);
-    EXPECT_FALSE(cmd.MenuLocked);
+    EXPECT_FALSE(eng.MenuLocked);
     EXPECT_FALSE(f().Timer1.Enabled);
     EXPECT_EQ(recs.TurnCount, 0);
     for (int s = 2; s <= 6; ++s) EXPECT_FALSE(f().Picture7(s).Enabled()) << "hand place " << s;
@@ -398,7 +398,7 @@ TEST_F(GameEndTest, WithoutAnEmptyPayOffPileNothingIsCountedAndTheGameIsReleased
     EXPECT_EQ(storedProfile().encode(), before);
     EXPECT_EQ(eng.Pturn, 1);
     EXPECT_FALSE(eng.GameBusy);
-    EXPECT_FALSE(cmd.MenuLocked);
+    EXPECT_FALSE(eng.MenuLocked);
 }
 
 // ------------------------------------------------------------ the Internet
@@ -428,7 +428,7 @@ TEST_F(GameEndTest, AnInternetGameCountsInTheSessionAndItsScoreFile) {
     EXPECT_FALSE(f().cmdDeal.Visible()) << "the host starts the next game from its menu";
     EXPECT_TRUE(frmFlasher().FramesShown.empty());
     EXPECT_FALSE(eng.GameBusy);
-    EXPECT_FALSE(cmd.MenuLocked);
+    EXPECT_FALSE(eng.MenuLocked);
     inet.NetPeers = 0;
 }
 

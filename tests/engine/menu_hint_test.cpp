@@ -2,7 +2,7 @@
 // player to the Internet menu, and the line that says how to start a game.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/menu_hint.h"
 #include "platform/msgbox.h"
 #include "support/test_support.h"

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/piles.h"
 #include "engine/player_move.h"
 #include "net/frm_chat.h"

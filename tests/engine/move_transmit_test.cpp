@@ -7,7 +7,7 @@
 
 #include "engine/deal.h"
 #include "engine/end_turn.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "fake_peer.h"
 #include "net/frm_chat.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <QTimer>
 
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/open_files.h"
 #include "engine/player_move.h"
 #include "platform/eventwait.h"

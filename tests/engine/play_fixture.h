@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/cards.h"
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_move.h"
 #include "engine/player_record.h"
 #include "engine/state.h"

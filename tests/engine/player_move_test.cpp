@@ -63,11 +63,11 @@ TEST_F(PlayerMoveTest, AHandCardGoesOnThePileAndItsPlaceEmpties) {
 TEST_F(PlayerMoveTest, InTheTutorialAPlayHidesThePointersAndBringsUpNext) {
     show();
     grisk::frmTutorial().cmdNextTip.setVisible(false);
-    cmd.TutorialOn = true;
+    eng.TutorialOn = true;
     f().imgTip.setVisible(true);
     f().imgTipUp.setVisible(true);
     play(2, 1);
-    cmd.TutorialOn = false;
+    eng.TutorialOn = false;
     EXPECT_EQ(eng.CenterCount(1), 1);
     EXPECT_FALSE(f().imgTip.Visible());
     EXPECT_FALSE(f().imgTipUp.Visible());

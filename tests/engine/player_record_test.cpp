@@ -6,13 +6,14 @@
 #include <tuple>
 #include <type_traits>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "records/state.h"
 #include "shell/state.h"
 #include "support/test_support.h"
+#include "table/status_bar.h"
 
 using namespace grisk;
 
@@ -271,8 +272,8 @@ TEST_F(RecordFixture, ClearingTheRecordsKeepsCountersOnlyDuringARestartUndoOrRep
         bool keeps;
     };
     bool none = false;
-    for (Case c : {Case{&none, false}, Case{&cmd.KeyRestartTurn, true},
-                   Case{&cmd.UndoRequested, true}, Case{&cmd.ReplayMode, true}}) {
+    for (Case c : {Case{&none, false}, Case{&eng.KeyRestartTurn, true},
+                   Case{&eng.UndoRequested, true}, Case{&eng.ReplayMode, true}}) {
         SetUp();
         *c.flag = true;
         eng.PlayerWildSide = 4;

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(BackupFile().open(tempPath("backup.sav"), kSavedGameRecordLength,
                                       vb::RecordFile::Mode::OpenOrCreate));
         ASSERT_TRUE(OpenMoveLog(true));
-        cmd.GameRestored = true;
+        eng.GameRestored = true;
         // The turn begins: its auto-save and the move log's first record.
         recs.TurnCount = 1;
         AutoSaveGame();
@@ -88,8 +88,8 @@ TEST_F(RestartTurnTest, ARestartIsRefusedWhenThereIsNoTurnToGoBackTo) {
         SCOPED_TRACE(c.name);
         inet.NetPeers = c.peers;
         recs.AutoSaveOn = c.autoSave;
-        cmd.GameRestored = c.restored;
-        for (bool* flag : {&cmd.KeyRestartTurn, &cmd.UndoRequested}) {
+        eng.GameRestored = c.restored;
+        for (bool* flag : {&eng.KeyRestartTurn, &eng.UndoRequested}) {
             vb::msgbox_script::clearShown();
             *flag = true;
             const SavedGameRecord before = now();
@@ -118,35 +118,35 @@ TEST_F(RestartTurnTest, UndoGoesBackOneMove) {
         return r;
     }();
 
-    cmd.UndoRequested = true;
+    eng.UndoRequested = true;
     RestartTurn();
     EXPECT_EQ(now(), afterFirst);
     EXPECT_EQ(eng.MoveLogPos, 2);
-    EXPECT_FALSE(cmd.UndoRequested);
-    EXPECT_TRUE(cmd.TurnRestored);
+    EXPECT_FALSE(eng.UndoRequested);
+    EXPECT_TRUE(eng.TurnRestored);
     EXPECT_EQ(eng.Pturn, 1);
     EXPECT_TRUE(f().Picture7(3).Enabled()) << "the Two may be played again";
 
-    cmd.UndoRequested = true;
+    eng.UndoRequested = true;
     RestartTurn();
     EXPECT_EQ(now(), start());
     EXPECT_EQ(eng.MoveLogPos, 1);
 
     // At the turn's start there is nothing to undo.
-    cmd.UndoRequested = true;
+    eng.UndoRequested = true;
     RestartTurn();
     EXPECT_EQ(now(), start());
     EXPECT_EQ(eng.MoveLogPos, 1);
-    EXPECT_FALSE(cmd.UndoRequested);
+    EXPECT_FALSE(eng.UndoRequested);
 }
 
 TEST_F(RestartTurnTest, ARestartPutsTheTurnsStartBackAndStartsTheLogAgain) {
     play(2, 1);
     play(3, 1);
-    cmd.KeyRestartTurn = true;
+    eng.KeyRestartTurn = true;
     RestartTurn();
     EXPECT_EQ(now(), start());
-    EXPECT_FALSE(cmd.KeyRestartTurn);
+    EXPECT_FALSE(eng.KeyRestartTurn);
     EXPECT_EQ(eng.MoveLogPos, 1);
     EXPECT_EQ(eng.Pturn, 1);
     EXPECT_EQ(eng.TurnStart, 1) << "the hand is not refilled at the end of this turn";
@@ -196,7 +196,7 @@ TEST_F(RestartTurnTest, UndoWalksBackThroughEveryPlayOfALongTurn) {
 
     for (int k = static_cast<int>(before.size()) - 1; k >= 0; --k) {
         SCOPED_TRACE(k);
-        cmd.UndoRequested = true;
+        eng.UndoRequested = true;
         RestartTurn();
         EXPECT_EQ(now(), before[k]);
         EXPECT_EQ(runsNow(), runs[k]) << "the runs of the turn come back with the position";
@@ -216,7 +216,7 @@ TEST_F(RestartTurnTest, ARestartAfterARealComputerTurnPutsBackTheTurnThatBegan) 
     const SavedGameRecord began = now();
     play(1, 1);  // the pay-off Ace
     ASSERT_EQ(eng.CenterCount(1), 1);
-    cmd.KeyRestartTurn = true;
+    eng.KeyRestartTurn = true;
     RestartTurn();
     EXPECT_EQ(now(), began);
     EXPECT_EQ(eng.Pturn, 1);

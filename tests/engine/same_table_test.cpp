@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"

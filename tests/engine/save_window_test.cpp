@@ -267,7 +267,7 @@ TEST_F(SaveWindowTest, TheRestoreWindowOffersTheGamesSavedHere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cmd.DeveloperMode = c.developer;
+        eng.DeveloperMode = c.developer;
         vb::msgbox_script::clearShown();
         act(c.player);
         MenuGameCommand(4);
@@ -377,7 +377,7 @@ TEST_F(SaveWindowTest, TheSavedGameRowsRefuseWhatTheyCannotDo) {
         eng.Pturn = 1;
         recs.TurnCount = turnCount;
         EXPECT_EQ(table_(), before);
-        EXPECT_FALSE(cmd.ReplayMode);
+        EXPECT_FALSE(eng.ReplayMode);
     }
 }
 

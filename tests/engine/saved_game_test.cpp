@@ -5,7 +5,7 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/restart_turn.h"
 #include "engine/state.h"
@@ -57,7 +57,7 @@ TEST_F(SavedGameTest, AThreePlayerGameComesBackFromItsSlot) {
     EXPECT_EQ(eng.NumPlayers, 3);
     EXPECT_EQ(eng.TotalCards, 156);
     EXPECT_EQ(eng.Pturn, 1);
-    EXPECT_TRUE(cmd.GameRestored);
+    EXPECT_TRUE(eng.GameRestored);
     EXPECT_TRUE(f().Picture7(2).Enabled()) << "the human plays on";
     EXPECT_EQ(untitled(stored(13)), dealt) << "the restart point is the game's own deal";
     EXPECT_EQ(untitled(stored(11)), saved);
@@ -103,8 +103,8 @@ TEST_F(SavedGameTest, PreviousTurnAndRestartBringBackTheirPositions) {
 
     MenuGameCommand(6);
     EXPECT_EQ(table_(), second);
-    EXPECT_TRUE(cmd.TurnRestored);
-    EXPECT_FALSE(cmd.ReplayMode) << "the replay is over once restored";
+    EXPECT_TRUE(eng.TurnRestored);
+    EXPECT_FALSE(eng.ReplayMode) << "the replay is over once restored";
     EXPECT_EQ(eng.Pturn, 1);
 
     playATurn();
@@ -130,12 +130,12 @@ TEST_F(SavedGameTest, AnUndoAfterPreviousTurnStaysInTheTurnBroughtBack) {
     MenuGameCommand(6);
     ASSERT_EQ(table_(), start);
 
-    cmd.UndoRequested = true;
+    eng.UndoRequested = true;
     RestartTurn();
     EXPECT_EQ(table_(), start) << "nothing of this turn to undo yet";
 
     ASSERT_TRUE(GreedyPlayOne());
-    cmd.UndoRequested = true;
+    eng.UndoRequested = true;
     RestartTurn();
     EXPECT_EQ(table_(), start);
 }
@@ -148,7 +148,7 @@ TEST_F(SavedGameTest, ARestartInANewSessionBringsBackTheLastSessionsDeal) {
     const SavedGameRecord dealt = table_();
     playATurn();
     // The program starts again: nothing dealt or restored yet.
-    cmd.GameRestored = false;
+    eng.GameRestored = false;
     eng.Pturn = 0;
     recs.TurnCount = 0;
     f().cmdDeal.setVisible(true);
@@ -261,7 +261,7 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
         QByteArray now;
         BackupFile().read(13, now);
         EXPECT_EQ(now, restartPoint);
-        EXPECT_FALSE(cmd.ReplayMode);
+        EXPECT_FALSE(eng.ReplayMode);
     }
     // Places of seats away from the table are not read: seat 4 of a game
     // of three may hold anything.

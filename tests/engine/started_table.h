@@ -7,7 +7,7 @@
 #include "play_fixture.h"
 #include "shell/state.h"
 #include "shell/tutorial.h"
-#include "startup_fixture.h"
+#include "app/startup_fixture.h"
 
 namespace grisk_test {
 

@@ -10,7 +10,7 @@
 
 #include "engine/deal.h"
 #include "engine/end_turn.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "net/state.h"
@@ -30,7 +30,7 @@ class TurnCycleTest : public grisk_test::PlayTest {
 protected:
     void TearDown() override {
         waits::SetPauseScale(0);
-        if (cmd.TutorialOn) frmTutorial().Unload();
+        if (eng.TutorialOn) frmTutorial().Unload();
         PlayTest::TearDown();
     }
 
@@ -141,12 +141,12 @@ TEST_F(TurnCycleTest, TheIdleTimerIsArmedOnlyForALocalHumanWhoHasNotBeenNudgedFo
         f().Timer1.Enabled = false;
         recs.NudgeCount(0) = c.nudges;
         inet.NetPeers = c.peers;
-        cmd.TutorialOn = c.tutorial;
+        eng.TutorialOn = c.tutorial;
         ComputerTurn();
         EXPECT_EQ(static_cast<bool>(f().Timer1.Enabled), c.armed);
         EXPECT_EQ(f().Timer1.running(), c.armed);
         inet.NetPeers = 0;
-        cmd.TutorialOn = false;
+        eng.TutorialOn = false;
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(TurnCycleTest, TheTutorialWaitsForItsNextButtonAfterTheOtherSeats) {
     table(2, 3);
     tutorialScript();
     frmTutorial().Show();
-    ASSERT_TRUE(cmd.TutorialOn);
+    ASSERT_TRUE(eng.TutorialOn);
     // A game on the tutorial's table, the human to move.
     midGame(2);
     f().imgTip.setVisible(true);
@@ -203,14 +203,14 @@ TEST_F(TurnCycleTest, TheTutorialWaitsForItsNextButtonAfterTheOtherSeats) {
     EXPECT_FALSE(f().imgTipUp.Visible());
     EXPECT_FALSE(frmTutorial().cmdBack.Enabled());
     EXPECT_TRUE(frmTutorial().cmdNextTip.Enabled());
-    EXPECT_TRUE(cmd.TutorialWait);
+    EXPECT_TRUE(eng.TutorialWait);
     EXPECT_EQ(frmTutorial().lblTipText.Caption(), before) << "the script's steps say what to do";
     EXPECT_FALSE(f().Timer1.Enabled);
     EXPECT_FALSE(f().Picture7(3).Enabled()) << "the hand waits for Next";
     EXPECT_TRUE(f().Picture7(7).Enabled()) << "hold piles stay open in the tutorial";
 
     frmTutorial().Click(frmTutorial().cmdNextTip);
-    EXPECT_FALSE(cmd.TutorialWait);
+    EXPECT_FALSE(eng.TutorialWait);
     EXPECT_FALSE(frmTutorial().cmdNextTip.Visible()) << "past the script's only step";
 }
 
@@ -221,14 +221,14 @@ TEST_F(TurnCycleTest, ClosingTheTutorialLeavesThePlayerAbleToPlay) {
     midGame(2);
     tutorialScript();
     frmTutorial().Show();
-    ASSERT_TRUE(cmd.TutorialOn);
-    EXPECT_TRUE(cmd.MenuLocked);
+    ASSERT_TRUE(eng.TutorialOn);
+    EXPECT_TRUE(eng.MenuLocked);
     EnablePlayerCards(false);
     f().imgTip.setVisible(true);
     frmTutorial().Unload();
-    EXPECT_FALSE(cmd.TutorialOn);
-    EXPECT_TRUE(cmd.TutorialWait);
-    EXPECT_FALSE(cmd.MenuLocked);
+    EXPECT_FALSE(eng.TutorialOn);
+    EXPECT_TRUE(eng.TutorialWait);
+    EXPECT_FALSE(eng.MenuLocked);
     EXPECT_FALSE(f().imgTip.Visible());
     EXPECT_EQ(eng.Pturn, 0);
     EXPECT_EQ(eng.SideCount, 0);
@@ -243,8 +243,8 @@ TEST_F(TurnCycleTest, WithoutItsScriptTheTutorialClosesAtOnce) {
     vb::msgbox_script::clearShown();
     frmTutorial().Show();
     EXPECT_FALSE(frmTutorial().isLoaded());
-    EXPECT_FALSE(cmd.TutorialOn);
-    EXPECT_FALSE(cmd.MenuLocked);
+    EXPECT_FALSE(eng.TutorialOn);
+    EXPECT_FALSE(eng.MenuLocked);
     ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
     EXPECT_EQ(vb::msgbox_script::shown()[0].prompt, "Tutorial not found, unable to run the tutorial.");
     EXPECT_TRUE(f().cmdDeal.Visible());
@@ -272,7 +272,7 @@ TEST_F(TurnCycleTest, ANewGameAskedForDuringAComputerTurnStartsWhenThatTurnIsOve
 
     EXPECT_EQ(seat2Discards, 1) << "seat 2 finished its turn";
     EXPECT_EQ(seat3Discards, 0) << "seat 3 never began";
-    EXPECT_FALSE(cmd.RestartRequested);
+    EXPECT_FALSE(eng.RestartRequested);
     EXPECT_EQ(eng.SideCount, eng.SideOption + 1) << "a new deal";
     EXPECT_GE(eng.Pturn, 1);
     EXPECT_FALSE(eng.GameBusy);
@@ -297,7 +297,7 @@ TEST_F(TurnCycleTest, ANewGameDeclinedDuringAComputerTurnHandsTheTurnBack) {
         ASSERT_TRUE(ask.ran());
         ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
         EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.startsWith("Are you serious?!"));
-        EXPECT_FALSE(cmd.RestartRequested);
+        EXPECT_FALSE(eng.RestartRequested);
         EXPECT_EQ(eng.SideCount, 5) << "no new deal";
         for (int seat = 2; seat <= players; ++seat) EXPECT_EQ(holdCards(seat), 1) << "seat " << seat << " played";
         EXPECT_EQ(eng.Pturn, 1);
@@ -311,11 +311,11 @@ TEST_F(TurnCycleTest, ANewGameDeclinedDuringAComputerTurnHandsTheTurnBack) {
 
 TEST_F(TurnCycleTest, AGameCommandWhileANewGameWaitsDoesNothing) {
     midGame(2);
-    cmd.RestartRequested = true;
+    eng.RestartRequested = true;
     const int stock = eng.StockCount;
     MenuGameCommand(0);
     EXPECT_EQ(eng.StockCount, stock);
-    EXPECT_TRUE(cmd.RestartRequested);
+    EXPECT_TRUE(eng.RestartRequested);
 }
 
 // A close asked for while the others play ends the cycle after the running

@@ -26,13 +26,7 @@ class WholeGameTest : public grisk_test::DealTableTest {
 protected:
     void SetUp() override {
         DealTableTest::SetUp();
-        PlayerProfileRecord shared, mine;
-        shared.Seats(0).Name = mine.Seats(0).Name = "Ottilie";
-        QFile prefs(eng.DataFolder + "Prefs.sav");
-        ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
-        prefs.write(shared.encode() + mine.encode());
-        prefs.close();
-        recs.CurrentProfile = 2;
+        writeProfile();
         recs.SkipWinShow = true;
     }
 
@@ -78,7 +72,7 @@ TEST_F(WholeGameTest, GamesArePlayedToTheirEndGameAfterGame) {
                 << eng.EndText.toStdString();
             EXPECT_TRUE(f().cmdDeal.Visible());
             EXPECT_FALSE(eng.GameBusy);
-            EXPECT_FALSE(cmd.MenuLocked);
+            EXPECT_FALSE(eng.MenuLocked);
             const PlayerProfileRecord now = profile();
             // Counted once a game, in slots 0, 1 (Average) and the table size.
             for (int slot : {0, 1, players + 2}) {

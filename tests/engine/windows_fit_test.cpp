@@ -12,9 +12,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"
 #include "net/frm_multi_net.h"

@@ -17,7 +17,7 @@
 
 #include "engine/deal_fixture.h"
 #include "engine/fake_peer.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "net/chat_lines.h"
 #include "net/chat_log.h"
 #include "net/connection.h"

@@ -12,7 +12,7 @@
 
 #include "engine/deal_fixture.h"
 #include "engine/fake_peer.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "net/chat_log.h"
 #include "net/connection.h"

@@ -12,7 +12,7 @@
 
 #include "engine/deal_fixture.h"
 #include "engine/fake_peer.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "net/connection.h"
 #include "net/frm_players.h"
 #include "net/protocol.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/deal_fixture.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/connection.h"
 #include "net/frm_players.h"

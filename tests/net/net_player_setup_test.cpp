@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"
 #include "net/frm_multi_net.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "hosting_fixture.h"

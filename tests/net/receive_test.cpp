@@ -2,8 +2,8 @@
 // chat passed over, and a line longer than any message dropping the peer.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
-#include "engine/startup.h"
+#include "table/frm_grisk.h"
+#include "table/table_start.h"
 #include "engine/state.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"

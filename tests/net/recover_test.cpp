@@ -11,7 +11,7 @@
 
 #include "engine/cards.h"
 #include "engine/fake_peer.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/play_fixture.h"
 #include "engine/player_record.h"
 #include "engine/state.h"

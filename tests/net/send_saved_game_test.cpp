@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "engine/fake_peer.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/open_files.h"
 #include "engine/state.h"
 #include "hosting_fixture.h"

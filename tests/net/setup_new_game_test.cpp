@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "hosting_fixture.h"
 #include "net/frm_multi_net.h"

@@ -4,7 +4,7 @@
 // that respect "No Comments", and the end of the turn.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/play_fixture.h"
 #include "engine/player_record.h"

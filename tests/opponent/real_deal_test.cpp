@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "opponent/planner_fixture.h"
 #include "platform/random.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/msgbox.h"
+#include "platform/msgbox_screen.h"
 #include "support/test_support.h"
 
 namespace {
@@ -32,18 +33,19 @@ TEST_F(MsgBoxTest, UnscriptedBoxesTakeTheirDefaultButton) {
 // with the window under it, or rejected as the program closes its modal
 // windows when it is told to end) says no: Cancel
 // where it has it, else No, whatever its default button; a notice says OK.
+struct UnansweredCase {
+    int style;
+    int answer;
+};
+const UnansweredCase kUnanswered[] = {{vb::vbOKOnly, vb::vbOK},
+                                      {vb::vbYesNo, vb::vbNo},
+                                      {vb::vbYesNo + vb::vbQuestion, vb::vbNo},
+                                      {vb::vbYesNoCancel, vb::vbCancel},
+                                      {vb::vbOKCancel, vb::vbCancel},
+                                      {vb::vbRetryCancel, vb::vbCancel},
+                                      {vb::vbAbortRetryIgnore, vb::vbAbort}};
+
 TEST_F(MsgBoxTest, ABoxThatGoesWithoutAnAnswerSaysNo) {
-    struct Case {
-        int style;
-        int answer;
-    };
-    const Case cases[] = {{vb::vbOKOnly, vb::vbOK},
-                          {vb::vbYesNo, vb::vbNo},
-                          {vb::vbYesNo + vb::vbQuestion, vb::vbNo},
-                          {vb::vbYesNoCancel, vb::vbCancel},
-                          {vb::vbOKCancel, vb::vbCancel},
-                          {vb::vbRetryCancel, vb::vbCancel},
-                          {vb::vbAbortRetryIgnore, vb::vbAbort}};
     struct Way {
         const char* name;
         std::function<void(QWidget*)> go;
@@ -52,7 +54,7 @@ TEST_F(MsgBoxTest, ABoxThatGoesWithoutAnAnswerSaysNo) {
                         {"rejected", [](QWidget* box) { static_cast<QDialog*>(box)->reject(); }}};
     vb::msgbox_script::disable();
     for (const Way& way : ways) {
-        for (const Case& c : cases) {
+        for (const UnansweredCase& c : kUnanswered) {
             SCOPED_TRACE(std::string(way.name) + " " + std::to_string(c.style));
             QObject scope;
             std::function<void()> look;
@@ -68,6 +70,23 @@ TEST_F(MsgBoxTest, ABoxThatGoesWithoutAnAnswerSaysNo) {
         }
     }
     vb::msgbox_script::enable();
+}
+
+// A program without windows (the simulator) installs no screen: an
+// unscripted box is answered as one that went without the player's answer,
+// an input box as cancelled, and both are recorded as shown.
+TEST_F(MsgBoxTest, WithoutAScreenABoxGoesUnanswered) {
+    vb::InstallBoxScreen(nullptr);
+    vb::msgbox_script::disable();
+    for (const UnansweredCase& c : kUnanswered)
+        EXPECT_EQ(vb::MsgBox("Reshuffle cards and continue with this game?", c.style + vb::vbDefaultButton1), c.answer)
+            << c.style;
+    EXPECT_EQ(vb::InputBox("Your name?", "Sign in", "Ann"), QString());
+    vb::Beep();
+    ASSERT_EQ(vb::msgbox_script::shown().size(), std::size(kUnanswered) + 1);
+    EXPECT_TRUE(vb::msgbox_script::shown().back().input);
+    vb::msgbox_script::enable();
+    vb::InstallScreenBoxes();
 }
 
 TEST_F(MsgBoxTest, ScriptedAnswersAndTheRecord) {

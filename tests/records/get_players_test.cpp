@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "platform/msgbox.h"
 #include "profile_fixture.h"
 #include "shell/state.h"

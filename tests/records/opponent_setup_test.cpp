@@ -11,7 +11,7 @@
 #include <QImage>
 #include <functional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "opponent_setup_fixture.h"
 #include "platform/common_dialog.h"

@@ -7,8 +7,9 @@
 #include <QFile>
 #include <set>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/startup.h"
+#include "table/table_start.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/open_files.h"
-#include "engine/startup.h"
+#include "table/table_start.h"
 #include "engine/state.h"
 #include "records/profile.h"
 #include "records/profile_record.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/state.h"
 #include "net/state.h"

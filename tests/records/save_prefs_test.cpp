@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "profile_fixture.h"
 #include "shell/state.h"
 #include "table/state.h"

@@ -5,8 +5,8 @@
 // its combo box or picking a name, then OK.
 #include <gtest/gtest.h>
 
-#include "engine/card_handling.h"
-#include "engine/frm_grisk.h"
+#include "table/card_drag.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/keys.h"
 #include "platform/msgbox.h"
@@ -243,7 +243,7 @@ TEST_F(SignInTest, TheFirstSignInWritesOnlyTheNewPlayersRecord) {
 // the player, as a window loaded afresh would show it.
 TEST_F(SignInTest, AnotherPlayersSkinReachesThePileWindow) {
     // The window as the player brings it up: the stock's hidden cards.
-    cmd.DeveloperMode = true;
+    eng.DeveloperMode = true;
     const auto shownSkin = [] {
         PicCenter_MouseDown(0, 2, vb::vbCtrlMask);
         EXPECT_TRUE(frmHold().Visible());
@@ -312,7 +312,7 @@ TEST_F(SignInTest, TheGameMenuShowsTheWindow) {
     EXPECT_FALSE(frmWelcome().isLoaded());
 
     // While a new game is asked for, the command does nothing.
-    cmd.RestartRequested = true;
+    eng.RestartRequested = true;
     grisk_test::QueueSignIn("Ann");
     MenuGameCommand(1);
     EXPECT_EQ(vb::forms::pendingModalActions(), 1) << "no sign-in window";

@@ -1,7 +1,7 @@
 // The settings snapshot of "scores.ran" at shut-down.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/recordfile.h"
 #include "records/score_record.h"

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup.h"
+#include "table/table_start.h"
 #include "engine/state.h"
 #include "platform/common_dialog.h"
 #include "platform/keys.h"

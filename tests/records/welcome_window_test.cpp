@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "platform/formwindow.h"
 #include "platform/twips.h"
 #include "profile_fixture.h"

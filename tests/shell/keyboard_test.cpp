@@ -8,7 +8,7 @@
 #include <QImage>
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/open_files.h"
 #include "engine/state.h"
 #include "net/state.h"
@@ -75,7 +75,7 @@ TEST_P(CommandKeyTest, AKeyReachesItsCommandWhereItMay) {
     const KeyCase& c = GetParam();
     inet.NetPeers = c.where == Local ? 0 : c.where == Connecting ? 99 : 1;
     inet.IsHost = c.where == Host ? 1 : 0;
-    cmd.RestartRequested = true;
+    eng.RestartRequested = true;
     // Ending the Internet game is asked first: the test says No.
     const bool asksToEnd = c.reaches && c.code == F(11) && c.where != Local;
     if (asksToEnd) vb::msgbox_script::pushAnswer(vb::vbNo);
@@ -177,7 +177,7 @@ TEST_P(BackspaceTest, BackspaceRestartsTheTurnOnlyInALocalGameOnTheHumansTurn) {
     key(vb::vbKeyBack);
     const bool asked = !boxes().empty() && boxes().back().title == "Restart Turn";
     EXPECT_EQ(asked, c.restarts);
-    EXPECT_FALSE(cmd.KeyRestartTurn);
+    EXPECT_FALSE(eng.KeyRestartTurn);
     inet.NetPeers = 0;
 }
 
@@ -272,14 +272,14 @@ TEST_F(KeyboardTest, OnlyTheMakersNamesSwitchTheDeveloperMode) {
     for (const char* name : {"Daru", "Master Daru"}) {
         eng.PlayerName = name;
         key(F(8), kCtrlShift);
-        EXPECT_TRUE(cmd.DeveloperMode) << name;
+        EXPECT_TRUE(eng.DeveloperMode) << name;
         key(F(8), kCtrlShift);
-        EXPECT_FALSE(cmd.DeveloperMode) << name;
+        EXPECT_FALSE(eng.DeveloperMode) << name;
     }
     for (const char* name : {"daru", "Daru ", "Master"}) {
         eng.PlayerName = name;
         key(F(8), kCtrlShift);
-        EXPECT_FALSE(cmd.DeveloperMode) << name;
+        EXPECT_FALSE(eng.DeveloperMode) << name;
     }
 }
 
@@ -293,19 +293,19 @@ TEST_F(KeyboardTest, AKeyStopsTheIdleOpponentsNudges) {
 
 TEST_F(KeyboardTest, WhileTheCardsFlowTheFirstKeyOnlyStopsThem) {
     const bool shown = f().StatusBar1.Visible();
-    cmd.FlowRunning = true;
-    cmd.FlowClicked = false;
+    eng.FlowRunning = true;
+    eng.FlowClicked = false;
     key(F(9));
     EXPECT_EQ(f().StatusBar1.Visible(), shown) << "the first key does nothing else";
-    EXPECT_TRUE(cmd.FlowClicked);
-    cmd.FlowRunning = false;
+    EXPECT_TRUE(eng.FlowClicked);
+    eng.FlowRunning = false;
     key(F(9));
     EXPECT_NE(f().StatusBar1.Visible(), shown) << "the next key works again";
 }
 
 TEST_F(KeyboardTest, DuringTheTutorialEveryKeyMeetsTheRefusalAndNothingElse) {
-    cmd.TutorialOn = true;
-    cmd.MenuLocked = true;
+    eng.TutorialOn = true;
+    eng.MenuLocked = true;
     const bool shown = f().StatusBar1.Visible();
     for (int code : {F(9), vb::vbKeyNumpad0 + 2, int('A')}) key(code);
     EXPECT_EQ(f().StatusBar1.Visible(), shown);

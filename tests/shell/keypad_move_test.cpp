@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/keys.h"
 #include "shell/keyboard.h"

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/started_table.h"
 #include "engine/state.h"
 #include "net/frm_scores_net.h"
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"AddBackgroundCancelled", [] { vb::dialog_script::pushCancel(); },
                 [] { MenuPreferencesCommand(11, 0); }, "", "", 0},
         Refusal{"ExitWhileATurnRuns", [] { eng.GameBusy = true; }, [] { MenuGameCommand(11); }, "", "", 0},
-        Refusal{"ExitWhileANewGameIsAsked", [] { cmd.RestartRequested = true; }, [] { MenuGameCommand(11); }, "",
+        Refusal{"ExitWhileANewGameIsAsked", [] { eng.RestartRequested = true; }, [] { MenuGameCommand(11); }, "",
                 "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -147,8 +147,8 @@ TEST_F(CommandTest, TheTutorialWithoutItsScriptSaysSoAndLeavesTheTableToThePlaye
     EXPECT_EQ(boxes()[1].prompt, "Tutorial not found, unable to run the tutorial.");
     EXPECT_EQ(eng.Pturn, 1) << "the game on the table is still there";
     EXPECT_FALSE(frmTutorial().isLoaded());
-    EXPECT_FALSE(cmd.MenuLocked);
-    EXPECT_FALSE(cmd.TutorialOn);
+    EXPECT_FALSE(eng.MenuLocked);
+    EXPECT_FALSE(eng.TutorialOn);
 }
 
 // ------------------------------------------------------------------ the website

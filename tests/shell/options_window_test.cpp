@@ -12,7 +12,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/common_dialog.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/fake_peer.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/chat_lines.h"
 #include "net/connection.h"

@@ -7,10 +7,10 @@
 #include <csignal>
 #include <functional>
 
-#include "engine/card_handling.h"
-#include "engine/frm_grisk.h"
+#include "table/card_drag.h"
+#include "table/frm_grisk.h"
 #include "engine/rules.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
@@ -122,7 +122,7 @@ TEST_F(TutorialProgramTest, ClosingTheProgramDuringALessonKeepsThePlayersOwnRule
         EXPECT_EQ(eng.SideOption, 9);
         EXPECT_EQ(eng.ForcedCards, 1);
         EXPECT_TRUE(eng.NoWildAce);
-        EXPECT_FALSE(cmd.TutorialOn);
+        EXPECT_FALSE(eng.TutorialOn);
         EXPECT_TRUE(frmGrisk().cmdDeal.Visible());
     }
 }

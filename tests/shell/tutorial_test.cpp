@@ -7,9 +7,9 @@
 
 #include <QFile>
 
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/open_files.h"
 #include "engine/state.h"
@@ -317,9 +317,9 @@ TEST_F(TutorialTest, ALessonsGameThatEndsLeadsOnAndIsNotCounted) {
     play(1, 1);
     EXPECT_EQ(eng.Pturn, 0) << "the game is over";
     EXPECT_TRUE(tut().cmdNextTip.Enabled());
-    EXPECT_TRUE(cmd.MenuLocked);
+    EXPECT_TRUE(eng.MenuLocked);
     EXPECT_FALSE(f().cmdDeal.Visible());
-    EXPECT_FALSE(cmd.FlowRunning) << "no celebration holds the steps up";
+    EXPECT_FALSE(eng.FlowRunning) << "no celebration holds the steps up";
     ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
     EXPECT_EQ(PlayerProfileRecord::decode(prefs.readAll().mid(kPlayerProfileRecordLength)).GamesPlayed(0), 40);
     EXPECT_TRUE(boxes().empty());
@@ -435,7 +435,7 @@ TEST_F(TutorialTest, ExitAsksOnlyBeforeTheLastStep) {
         if (c.answer == vb::vbYes) vb::msgbox_script::pushAnswer(vb::vbOK);
         exitButton();
         EXPECT_EQ(tut().isLoaded(), c.stays);
-        EXPECT_EQ(cmd.TutorialOn, c.stays);
+        EXPECT_EQ(eng.TutorialOn, c.stays);
         if (c.answer == 0) {
             EXPECT_TRUE(boxes().empty());
         } else {
@@ -481,7 +481,7 @@ TEST_F(TutorialTest, ClosingPutsThePlayersOwnTableAndRulesBack) {
     EXPECT_TRUE(eng.NoWildAce);
     EXPECT_TRUE(eng.DecksSeparate);
     EXPECT_EQ(eng.Pturn, 0) << "no lesson's game is left to play on";
-    EXPECT_FALSE(cmd.MenuLocked);
+    EXPECT_FALSE(eng.MenuLocked);
     EXPECT_TRUE(f().cmdDeal.Visible());
 }
 

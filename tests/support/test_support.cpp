@@ -7,9 +7,10 @@
 #include <QWidget>
 
 #include "engine/paths.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/chat_log.h"
+#include "net/game_link.h"
 #include "platform/run_files.h"
 #include "platform/damaged_files.h"
 #include "platform/recordfile.h"
@@ -18,11 +19,14 @@
 #include "platform/help_viewer.h"
 #include "platform/common_dialog.h"
 #include "platform/msgbox.h"
+#include "platform/msgbox_screen.h"
 #include "platform/popup_menu.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "records/frm_welcome.h"
+#include "shell/tutorial.h"
 #include "table/debug_deck.h"
+#include "table/table_display.h"
 
 namespace grisk_test {
 
@@ -38,6 +42,13 @@ void ResetAll() {
     // Files a test's start put off are never written into the next test's folders.
     run_files::DropPending();
     grisk::ResetAllState();
+    // Tests see the table as the program shows it; a test that wants the
+    // silent display installs it for its own scope.
+    grisk::InstallDisplay(&grisk::TheTableDisplay());
+    // The game reaches Internet play as the program does.
+    grisk::InstallInternetPlay();
+    grisk::InstallTutorial();
+    vb::InstallScreenBoxes();
     vb::msgbox_script::enable();
     vb::popup_script::enable();
     vb::dialog_script::enable();

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
@@ -202,9 +202,9 @@ TEST_F(BackgroundCycleTest, TheArrowKeysStepAndStretch) {
     HandleKeyDown(right, 0);
     EXPECT_FALSE(recs.BackgroundStretched);
     // While the card flow runs a key only stops it.
-    cmd.FlowRunning = true;
+    eng.FlowRunning = true;
     HandleKeyDown(down, 0);
-    EXPECT_TRUE(cmd.FlowClicked);
+    EXPECT_TRUE(eng.FlowClicked);
     EXPECT_EQ(recs.BackgroundIdx, 3);
 }
 

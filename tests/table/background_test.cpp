@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "engine/frm_grisk.h"
-#include "engine/startup_fixture.h"
+#include "table/frm_grisk.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/twips.h"
 #include "records/state.h"

@@ -92,14 +92,14 @@ protected:
             seen.table = f().Picture();
             seen.stock = f().PicCenter(0).Picture();
             seen.tile = tbl.FlowTile.Bitmap;
-            seen.running = cmd.FlowRunning;
+            seen.running = eng.FlowRunning;
             seen.tileFileThere = QFile::exists(tileFile());
         });
         AnimateCardsFlow(style);
         return seen;
     }
     void expectCleanedUp() {
-        EXPECT_FALSE(cmd.FlowRunning);
+        EXPECT_FALSE(eng.FlowRunning);
         EXPECT_TRUE(tbl.BackBuffer.Bitmap.isNull());
         EXPECT_TRUE(tbl.FlowTile.Bitmap.isNull());
         EXPECT_FALSE(QFile::exists(tileFile()));
@@ -121,7 +121,7 @@ TEST_F(CardFlowTest, StyleZeroTilesTheWholeWindowThenTheTableComesBack) {
     expectCleanedUp();
     EXPECT_TRUE(f().Picture().isNull()) << "the plain table shows again";
     EXPECT_FALSE(f().Timer1.Enabled) << "the idle timer stays off";
-    EXPECT_TRUE(cmd.FlowClicked) << "a run without pauses is its own stop request";
+    EXPECT_TRUE(eng.FlowClicked) << "a run without pauses is its own stop request";
 }
 
 TEST_F(CardFlowTest, StyleOneRunsAsStripsOverTheTwoPileRows) {
@@ -180,16 +180,16 @@ TEST_F(CardFlowTest, AFlowStartedInsideARunningOneLeavesItsBuffersToIt) {
         QSize stock;
     } after;
     whenFlowing([&] {
-        QTimer::singleShot(5, [] { cmd.FlowClicked = true; });
+        QTimer::singleShot(5, [] { eng.FlowClicked = true; });
         AnimateCardsFlow(2);
         after.ran = true;
         after.backBuffer = !tbl.BackBuffer.Bitmap.isNull();
         after.tile = !tbl.FlowTile.Bitmap.isNull();
-        after.running = cmd.FlowRunning;
+        after.running = eng.FlowRunning;
         after.tileFile = QFile::exists(tileFile());
         after.stock = f().PicCenter(0).Picture().size();
     });
-    QTimer::singleShot(2000, [] { cmd.FlowClicked = true; });  // a safety stop
+    QTimer::singleShot(2000, [] { eng.FlowClicked = true; });  // a safety stop
     AnimateCardsFlow(0);
 
     ASSERT_TRUE(after.ran);
@@ -209,14 +209,14 @@ TEST_F(CardFlowTest, AFlowAskedForWhileTheFirstSetsUpJoinsIt) {
     QTimer::singleShot(0, [&] {
         // The first flow is letting events through before its first frame.
         ASSERT_TRUE(tbl.FlowTile.Bitmap.isNull());
-        cmd.FlowClicked = true;  // what a click meanwhile would do
+        eng.FlowClicked = true;  // what a click meanwhile would do
         AnimateCardsFlow(1);
         ++joined;
     });
     bool stillFlowing = false;
     whenFlowing([&] {
-        stillFlowing = cmd.FlowRunning && !tbl.BackBuffer.Bitmap.isNull();
-        cmd.FlowClicked = true;
+        stillFlowing = eng.FlowRunning && !tbl.BackBuffer.Bitmap.isNull();
+        eng.FlowClicked = true;
     });
     AnimateCardsFlow(0);
     EXPECT_EQ(joined, 1);
@@ -229,12 +229,12 @@ TEST_F(CardFlowTest, TheDealButtonStopsTheFlowThenDeals) {
     bool stillFlowing = false;
     whenFlowing([&] {
         f().Click(f().cmdDeal);
-        stillFlowing = cmd.FlowRunning;
+        stillFlowing = eng.FlowRunning;
     });
     AnimateCardsFlow(0);
     EXPECT_TRUE(stillFlowing) << "the button only stops the flow";
-    EXPECT_FALSE(cmd.FlowStop);
-    EXPECT_FALSE(cmd.FlowRunning);
+    EXPECT_FALSE(eng.FlowStop);
+    EXPECT_FALSE(eng.FlowRunning);
     EXPECT_EQ(eng.StockCount, eng.TotalCards - 2 * (eng.SideOption + 1) - 2 * 5) << "then a game was dealt";
 }
 
@@ -242,11 +242,11 @@ TEST_F(CardFlowTest, AProgramClosingDuringTheFlowDealsNoGame) {
     f().cmdDeal.setVisible(true);
     whenFlowing([&] {
         eng.Quitting = true;
-        cmd.FlowClicked = true;  // as the shut-down stops the flow
-        cmd.FlowStop = true;
+        eng.FlowClicked = true;  // as the shut-down stops the flow
+        eng.FlowStop = true;
     });
     AnimateCardsFlow(0);
-    EXPECT_FALSE(cmd.FlowStop);
+    EXPECT_FALSE(eng.FlowStop);
     EXPECT_EQ(eng.StockCount, 0);
     EXPECT_TRUE(f().cmdDeal.Visible());
 }
@@ -258,9 +258,9 @@ TEST_F(CardFlowTest, ResizingTheWindowStopsTheFlowWithoutADeal) {
     whenFlowing([&] {
         ++frames;
         f().Form_Resize();
-        dealAsked = cmd.FlowStop;
+        dealAsked = eng.FlowStop;
     });
-    QTimer::singleShot(2000, [] { cmd.FlowClicked = true; });  // a safety stop
+    QTimer::singleShot(2000, [] { eng.FlowClicked = true; });  // a safety stop
     AnimateCardsFlow(0);
     EXPECT_EQ(frames, 1);
     EXPECT_FALSE(dealAsked) << "no deal waits for the flow's end";

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "platform/controls.h"
 #include "support/test_support.h"
 

@@ -2,8 +2,8 @@
 // strip's picture and rules labels chosen with the empty-pile marks.
 #include <gtest/gtest.h>
 
-#include "engine/card_handling.h"
-#include "engine/frm_grisk.h"
+#include "table/card_drag.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/formwindow.h"
@@ -112,7 +112,7 @@ TEST_F(FormSkinTest, OnlyThePileInformationWindowsControlsTakeTheSkinsColour) {
     FrmHold& hold = frmHold();
     hold.Load();
     EXPECT_TRUE(hold.Line2.exists(3));
-    cmd.DeveloperMode = true;
+    eng.DeveloperMode = true;
     PicCenter_MouseDown(0, 2, vb::vbCtrlMask);  // the stock's hidden cards
     ASSERT_TRUE(hold.Visible());
     EXPECT_EQ(hold.lblHold.BackColor(), kPlainControlColor);
@@ -124,7 +124,7 @@ TEST_F(FormSkinTest, OnlyThePileInformationWindowsControlsTakeTheSkinsColour) {
 // load, and a skin chosen while it is hidden shows the next time.
 TEST_F(FormSkinTest, ThePileInformationWindowLooksTheSameWithItsSkinPaintedWhenFirstShown) {
     vb::forms::setScreenWindows(true);
-    cmd.DeveloperMode = true;
+    eng.DeveloperMode = true;
     const auto showStock = [] {
         PicCenter_MouseDown(0, 2, vb::vbCtrlMask);
         FrmHold& hold = frmHold();

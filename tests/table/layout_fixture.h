@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "opponent/state.h"
 #include "platform/controls.h"

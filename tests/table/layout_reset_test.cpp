@@ -106,7 +106,7 @@ TEST_F(ResetTest, ResetEmptiesEveryPileAndPicture) {
 TEST_F(ResetTest, AnUndoKeepsThePicturesAndClearsOnlyTheFirstRunRow) {
     buildTable(2, 3);
     fillTable();
-    cmd.UndoRequested = true;
+    eng.UndoRequested = true;
     grisk::ResetTableDisplay();
     EXPECT_TRUE(f().Picture7(2).Visible());
     EXPECT_TRUE(f().Picture7(7).Drawn().startsWith("face"));
@@ -116,8 +116,8 @@ TEST_F(ResetTest, AnUndoKeepsThePicturesAndClearsOnlyTheFirstRunRow) {
     EXPECT_EQ(recs.BestRun(3, 0), 9);
     for (int i = 1; i <= 50; ++i) EXPECT_FALSE(f().Stack(i).Visible()) << "shapes go even then";
 
-    cmd.UndoRequested = false;
-    cmd.ReplayMode = true;
+    eng.UndoRequested = false;
+    eng.ReplayMode = true;
     fillTable();
     grisk::ResetTableDisplay();
     EXPECT_EQ(recs.BestRun(1, 0), 0);

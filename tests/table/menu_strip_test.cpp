@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/msgbox.h"
@@ -364,7 +364,7 @@ TEST_F(MenuStripTest, TheTopEdgeBringsTheStripOutUnlessItIsLocked) {
     EXPECT_TRUE(f.picPanel.Visible());
 
     f.picPanel.setVisible(false);
-    cmd.MenuLocked = true;  // a game being ended
+    eng.MenuLocked = true;  // a game being ended
     Form_MouseMove(300, 0);
     imgMenu_MouseMove();
     EXPECT_FALSE(f.picPanel.Visible());
@@ -375,8 +375,8 @@ TEST_F(MenuStripTest, TheTopEdgeBringsTheStripOutUnlessItIsLocked) {
 // passes; a press on any of its titles meets the refusal and opens no list.
 TEST_F(MenuStripTest, DuringTheTutorialOnlyAPressOnATitleMeetsTheRefusal) {
     FrmGrisk& f = frmGrisk();
-    cmd.TutorialOn = true;
-    cmd.MenuLocked = true;
+    eng.TutorialOn = true;
+    eng.MenuLocked = true;
     vb::msgbox_script::clearShown();
     for (int pass = 0; pass < 3; ++pass) {
         f.picPanel.setVisible(false);
@@ -413,20 +413,20 @@ TEST_F(MenuStripTest, DuringTheTutorialOnlyAPressOnATitleMeetsTheRefusal) {
 
 TEST_F(MenuStripTest, WhileTheCardFlowRunsAMoveOfMoreThanTenPixelsUpOrDownStopsIt) {
     FrmGrisk& f = frmGrisk();
-    cmd.FlowRunning = true;
+    eng.FlowRunning = true;
     Form_MouseMove(50, 200);
     EXPECT_EQ(f.FlowStartY, 200);
     for (double y : {190.0, 210.0, 200.0}) {
         Form_MouseMove(400, y);
-        EXPECT_FALSE(cmd.FlowClicked) << y;
+        EXPECT_FALSE(eng.FlowClicked) << y;
     }
     Form_MouseMove(50, 211);
-    EXPECT_TRUE(cmd.FlowClicked);
+    EXPECT_TRUE(eng.FlowClicked);
     EXPECT_EQ(f.FlowStartY, 0);
-    cmd.FlowClicked = false;
+    eng.FlowClicked = false;
     Form_MouseMove(50, 150);
     Form_MouseMove(50, 139);
-    EXPECT_TRUE(cmd.FlowClicked);
+    EXPECT_TRUE(eng.FlowClicked);
 }
 
 TEST_F(MenuStripTest, APressOnTheTableOrAMessageLineStopsTheFlowAndPutsTheStripAway) {
@@ -440,14 +440,14 @@ TEST_F(MenuStripTest, APressOnTheTableOrAMessageLineStopsTheFlowAndPutsTheStripA
     };
     for (const auto& p : presses) {
         SCOPED_TRACE(p.where);
-        cmd.FlowClicked = false;
+        eng.FlowClicked = false;
         f.picPanel.setVisible(true);
         frmMenu().LoadList(2);
         frmMenu().Show();
         cmd.MenuOpen = true;
         tbl.PanelHover = true;
         p.press();
-        EXPECT_TRUE(cmd.FlowClicked);
+        EXPECT_TRUE(eng.FlowClicked);
         EXPECT_FALSE(f.picPanel.Visible());
         EXPECT_FALSE(cmd.MenuOpen);
         EXPECT_FALSE(frmMenu().isLoaded());
@@ -471,7 +471,7 @@ TEST_F(MenuStripTest, EscapePutsTheStripAndItsListAway) {
 
     // While the menus are locked (the game end) the key does nothing.
     f.picPanel.setVisible(true);
-    cmd.MenuLocked = true;
+    eng.MenuLocked = true;
     f.Form_KeyDown(escape, 0);
     EXPECT_TRUE(f.picPanel.Visible());
 }

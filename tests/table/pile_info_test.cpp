@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "engine/state.h"
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "engine/play_fixture.h"
 #include "layout_fixture.h"
 #include "records/state.h"
@@ -132,7 +132,7 @@ TEST_F(PileInfoTest, AnotherSeatsPayOffPileIsOnlyCountedDuringAGame) {
     EXPECT_EQ(f().Label9(1).Caption(), "Grisk SIDE :  7");
     EXPECT_FALSE(grisk::PileInfoShown());
 
-    grisk::cmd.DeveloperMode = true;
+    grisk::eng.DeveloperMode = true;
     grisk::ShowPileInfo(eng.Player2, 2);
     ASSERT_TRUE(grisk::PileInfoShown());
     EXPECT_EQ(grisk::frmHold().lblHold.Caption(), " Side Cards Hidden: 6 ");

@@ -1,7 +1,7 @@
 // The system-information box on a screen of the test's choosing.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"

@@ -7,7 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/control_widgets.h"
 #include "platform/formwindow.h"
@@ -145,7 +145,7 @@ TEST_F(TableControlsTest, UndoWorksOnlyOnTheHumansTurnAfterAMoveAndARefusalClear
         f().setScaleMode(vb::ScaleMode::Pixels);
         f().MouseDown(f().StatusBar1, 1, 0, px(f().StatusBar1.widthTw()) - 4, 5);
         EXPECT_EQ(vb::msgbox_script::shown().size(), c.asks ? 1u : 0u);
-        EXPECT_FALSE(cmd.UndoRequested) << "nothing is left for the next game";
+        EXPECT_FALSE(eng.UndoRequested) << "nothing is left for the next game";
     }
     EXPECT_EQ(vb::msgbox_script::shown().back().title, "Restart Turn");
 }
@@ -167,12 +167,12 @@ TEST_F(UndoDuringATurnTest, DoesNothing) {
         f.setScaleMode(vb::ScaleMode::Pixels);
         f.MouseDown(f.StatusBar1, 1, 0, screen::TwipsToPixels(f.StatusBar1.widthTw()) - 4, 5);
         boxes = vb::msgbox_script::shown().size();
-        requested = cmd.UndoRequested;
+        requested = eng.UndoRequested;
     });
     ASSERT_TRUE(ran);
     EXPECT_EQ(boxes, 0u);
     EXPECT_FALSE(requested);
-    EXPECT_FALSE(cmd.UndoRequested);
+    EXPECT_FALSE(eng.UndoRequested);
 }
 
 TEST_F(TableControlsTest, TheAvatarIsFittedToItsBoxByItsShape) {

@@ -12,6 +12,7 @@
 
 #include "engine/state.h"
 #include "platform/controls.h"
+#include "platform/msgbox_screen.h"
 #include "platform/vb.h"
 #include "table/card_art.h"
 #include "table/card_art_paths.h"
@@ -66,6 +67,7 @@ struct Sheet {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vb::InstallScreenBoxes();
     if (argc != 2) {
         std::fprintf(stderr, "usage: grisk-cards OUTDIR\n"
                              "Writes every card face, back, rank-only deck and empty-pile mark\n"

@@ -8,7 +8,7 @@
 #include "engine/card_handling.h"
 #include "engine/deal.h"
 #include "engine/end_turn.h"
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"

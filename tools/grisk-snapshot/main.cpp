@@ -28,16 +28,18 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
-#include "engine/startup.h"
+#include "table/frm_grisk.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/formwindow.h"
+#include "platform/msgbox_screen.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "records/state.h"
 #include "shell/state.h"
+#include "table/table_display.h"
 #include "table/animation.h"
 #include "table/animation_flow.h"
 #include "table/card_drawing.h"
@@ -176,7 +178,7 @@ QPixmap takeShot(vb::FormWindow& window, const Options& o) {
     } else if (o.flow >= 0) {
         QTimer::singleShot(400, [&] {
             shot = window.grab();
-            cmd.FlowClicked = true;
+            eng.FlowClicked = true;
         });
         AnimateCardsFlow(o.flow);
     }
@@ -218,9 +220,11 @@ bool writeFaces(vb::FormWindow& window, const QString& path) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vb::InstallScreenBoxes();
     const Options o = parse(app);
 
     vb::forms::setScreenWindows(true);
+    InstallDisplay(&TheTableDisplay());
     screen::Metrics m;
     m.widthTw = o.widthTw;
     m.heightTw = o.widthTw * 3 / 4;

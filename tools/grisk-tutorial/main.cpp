@@ -27,6 +27,7 @@
 #include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
+#include "platform/msgbox_screen.h"
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
@@ -288,6 +289,7 @@ void playGame(quint64 seed, std::array<Found, kPositions>& found, const std::arr
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vb::InstallScreenBoxes();
     if (argc != 2) {
         std::fprintf(stderr, "usage: grisk-tutorial OUTFILE\n");
         return 2;

@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "records/state.h"
 #include "table/state.h"
+#include "table/table_display.h"
 #include "table/table_start.h"
 
 using namespace grisk;
@@ -18,6 +19,8 @@ void StartEngine(const QString& folder) {
     vb::msgbox_script::enable();
     waits::SetPauseScale(0);
     ResetAllState();
+    // The table is laid out and its controls kept as the program keeps them.
+    InstallDisplay(&TheTableDisplay());
     eng.DataFolder = folder + "/";
     eng.UserFolder = folder + "/";
 }

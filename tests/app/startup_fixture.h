@@ -13,8 +13,8 @@
 #include <QProcess>
 #include <map>
 
-#include "engine/frm_grisk.h"
-#include "engine/startup.h"
+#include "table/frm_grisk.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
 #include "platform/recordfile.h"

@@ -3,10 +3,10 @@
 // day.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup.h"
-#include "engine/startup_fixture.h"
+#include "app/startup.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
@@ -155,7 +155,7 @@ TEST_F(StartupTest, TheResizeEventFollowsTheWindow) {
     EXPECT_EQ(eng.MainFormWidth, 13000);
     EXPECT_EQ(eng.MainFormHeight, 9500);
     EXPECT_EQ(f.scaleMode(), vb::ScaleMode::Pixels);
-    EXPECT_TRUE(cmd.FlowClicked);
+    EXPECT_TRUE(eng.FlowClicked);
 
     // Minimized: the companion windows close and the last size stays.
     vb::Form hold("frmHold");

@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QTimer>
 
-#include "engine/flash.h"
+#include "table/flash.h"
 #include "engine/state.h"
 #include "platform/eventwait.h"
 #include "platform/personality_programs.h"
 #include "platform/twips.h"
-#include "play_fixture.h"
+#include "engine/play_fixture.h"
 #include "records/profile.h"
 #include "records/state.h"
 #include "table/table_geometry.h"

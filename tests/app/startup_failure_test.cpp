@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QTimer>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/paths.h"
-#include "engine/startup.h"
-#include "engine/startup_fixture.h"
+#include "app/startup.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"

@@ -1,5 +1,6 @@
-// Start-up and shut-down of the main window, its resize and key events.
-#include "engine/startup.h"
+// Start-up and shut-down of the program and of its main window, the main
+// window's resize and key events.
+#include "app/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,16 +14,18 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/open_files.h"
 #include "engine/paths.h"
+#include "engine/startup.h"
 #include "engine/state.h"
 #include "net/chat_lines.h"
 #include "net/frm_chat.h"
 #include "net/connection.h"
 #include "net/sockets.h"
 #include "net/state.h"
+#include "opponent/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
@@ -89,8 +92,8 @@ bool fitsInteger(double v) { return v >= -32768 && v <= 32767; }
 
 // Ends a running card-flow animation.
 void StopCardFlow() {
-    if (cmd.FlowRunning || cmd.FlowClicked) cmd.FlowStop = true;
-    cmd.FlowClicked = true;
+    if (eng.FlowRunning || eng.FlowClicked) eng.FlowStop = true;
+    eng.FlowClicked = true;
 }
 
 // Reads a record of "scores.ran" into bytes; a missing one reads as zeros,
@@ -151,7 +154,7 @@ void failStart(const QString& text) {
 
 // Step by step, as the load event runs; false when the program must end.
 bool loadMainWindow(FrmGrisk& f) {
-    if (IsDeveloperSwitch(QCoreApplication::arguments().mid(1).join(' '))) cmd.DeveloperMode = true;
+    if (IsDeveloperSwitch(QCoreApplication::arguments().mid(1).join(' '))) eng.DeveloperMode = true;
 
     if (!AcquireSingleInstanceLock()) {
         vb::MsgBox(QStringLiteral("The game is already running. Check your Windows task bar to bring it "
@@ -215,7 +218,7 @@ bool loadMainWindow(FrmGrisk& f) {
     }
     f.Label9(2).setCaption("\nWelcome " + eng.PlayerName + " to Grisk's World");
 
-    if (!cmd.TutorialOn) {
+    if (!eng.TutorialOn) {
         f.cmdDeal.setVisible(true);
         const int showTips = vb::GetSettingInt("Quenmoor", "Options10", "Show Tips at Startup", 1, -32768, 32767);
         if (showTips == 1) frmTip().Show();
@@ -279,16 +282,6 @@ void FrmGrisk::Form_Load() {
     exitLeftRan = true;  // nothing to shut down
     ReleaseSingleInstanceLock();
     Unload(1);
-}
-
-void LoadPilePictures() {
-    FrmGrisk& f = frmGrisk();
-    for (int i = 1; i <= 10; ++i) f.Picture7.ensure(i);
-    for (int i = 2; i <= 10; ++i) f.Picture1.ensure(i);
-    for (int i = 7; i <= 10; ++i) {
-        f.Picture7(i).setVisible(true);
-        f.Picture1(i).setVisible(true);
-    }
 }
 
 bool OpenDoor() {
@@ -573,7 +566,7 @@ void FrmGrisk::Form_Unload(int& cancel) {
 void FrmGrisk::Form_Resize() {
     if (cmd.FormLoading) return;
     // Stops the card flow; a resize starts no deal.
-    cmd.FlowClicked = true;
+    eng.FlowClicked = true;
     Timer1.Enabled = false;
     unloadLoaded("frmMenu");  // the pop-up command list
     picPanel.setVisible(false);  // and the menu strip
@@ -594,5 +587,16 @@ void FrmGrisk::Form_Resize() {
 }
 
 void FrmGrisk::Form_KeyDown(int& keyCode, int shift) { HandleKeyDown(keyCode, shift); }
+
+// Every subsystem's state, reset here where all of them are known.
+void ResetAllState() {
+    ResetEngineState();
+    ResetTableState();
+    ResetRecordsState();
+    ResetShellState();
+    ResetInternetState();
+    ResetOpponentState();
+    ResetStartupState();
+}
 
 }  // namespace grisk

@@ -3,10 +3,14 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
+#include "net/game_link.h"
 #include "platform/controls.h"
 #include "platform/font_setup.h"
-#include "engine/startup.h"
+#include "app/startup.h"
+#include "platform/msgbox_screen.h"
+#include "shell/tutorial.h"
+#include "table/table_display.h"
 
 int main(int argc, char** argv) {
     // The table's font from the program's own font set-up, when it has one.
@@ -27,7 +31,13 @@ int main(int argc, char** argv) {
     // told that the session ends, and an open box is answered, so none of
     // them holds the close up.
     grisk::EndOnSignals();
+    // The boxes show on the screen; the game reaches Internet play through
+    // its link.
+    vb::InstallScreenBoxes();
+    grisk::InstallInternetPlay();
+    grisk::InstallTutorial();
 
+    grisk::InstallDisplay(&grisk::TheTableDisplay());
     grisk::frmGrisk().Show();
     // Start-up refused: a second copy, or the data files missing or unreadable.
     if (!grisk::frmGrisk().isLoaded()) return 1;

@@ -1,4 +1,4 @@
-#include "engine/flash.h"
+#include "table/flash.h"
 
 #include <QFile>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "platform/personality_programs.h"

@@ -4,9 +4,9 @@
 // every help window.
 #include <gtest/gtest.h>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "platform/help_viewer.h"
 #include "platform/keys.h"

@@ -1,4 +1,4 @@
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 
 #include <QApplication>
 #include <memory>

@@ -4,12 +4,12 @@
 
 #include <QFileInfo>
 
-#include "engine/card_handling.h"
+#include "table/card_drag.h"
 #include "net/state.h"
 #include "platform/eventwait.h"
 #include "platform/keys.h"
 #include "platform/vb.h"
-#include "play_fixture.h"
+#include "engine/play_fixture.h"
 #include "shell/state.h"
 #include "table/pile_info.h"
 #include "table/state.h"
@@ -91,10 +91,10 @@ TEST_F(CardHandlingTest, TheDropTestReachesAThirdOfACardRoundAPile) {
         const std::string t = c.target;
         const vb::Control& target = t == "centre" ? f().PicCenter(2) : t == "hold" ? f().Picture7(7) : f().Picture7(4);
         placeAt(c.slot, target, c.dx, c.dy);
-        eng.DropTarget = nullptr;
+        tbl.DropTarget = nullptr;
         EXPECT_EQ(grisk::FindDropPile(c.slot), c.expected);
         if (c.expected > 0) {
-            EXPECT_EQ(eng.DropTarget, t == "centre" ? &f().PicCenter : &f().Picture7);
+            EXPECT_EQ(tbl.DropTarget, t == "centre" ? &f().PicCenter : &f().Picture7);
         }
     }
 }
@@ -184,7 +184,7 @@ TEST_F(CardHandlingTest, ARefusedDropChangesNothing) {
     EXPECT_EQ(lastSound(), "~108.tmp");
     expectHome(2, left, top);
     EXPECT_EQ(eng.Pturn, 1);
-    EXPECT_EQ(eng.DropTarget, nullptr);
+    EXPECT_EQ(tbl.DropTarget, nullptr);
     EXPECT_EQ(everyCard(), before);
     EXPECT_EQ(eng.PlayerSlots, kept.PlayerSlots);
     EXPECT_EQ(eng.CenterCount, kept.CenterCount);
@@ -335,7 +335,7 @@ TEST_F(CardHandlingTest, AnOldPeerTakesNoReorder) {
 TEST_F(CardHandlingTest, ARightPressDragsAHandCardAndBlocksTheDoubleClick) {
     grisk::Picture7_MouseDown(3, 2, 0, 20, 30);
     EXPECT_EQ(eng.Dragging, 1);
-    EXPECT_TRUE(eng.CardRightPress);
+    EXPECT_TRUE(tbl.CardRightPress);
     EXPECT_EQ(eng.InfoPile, 3) << "a right press names its pile";
     grisk::Picture7_MouseUp(3, 2, 0, 20, 30);
     grisk::Picture7_DblClick(3);
@@ -397,7 +397,7 @@ TEST_F(CardHandlingTest, RightClicksShowCountsAndHiddenCards) {
 }
 
 TEST_F(CardHandlingTest, CtrlInTheDeveloperModeShowsThePayOffPile) {
-    grisk::cmd.DeveloperMode = true;
+    grisk::eng.DeveloperMode = true;
     grisk::Picture7_MouseDown(1, 2, vb::vbCtrlMask, 20, 30);
     ASSERT_TRUE(grisk::PileInfoShown());
     EXPECT_EQ(grisk::frmHold().lblHold.Caption(), " Side Cards Hidden: 2 ");
@@ -420,7 +420,7 @@ TEST_F(CardHandlingTest, DiagnosticAndDeveloperKeys) {
     key = 'P';
     grisk::Picture7_KeyDown(3, key, vb::vbShiftMask | vb::vbCtrlMask);
     EXPECT_EQ(eng.SideCount, 3) << "only in the developer mode";
-    grisk::cmd.DeveloperMode = true;
+    grisk::eng.DeveloperMode = true;
     grisk::Picture7_KeyDown(3, key, vb::vbShiftMask | vb::vbCtrlMask);
     EXPECT_EQ(eng.SideCount, 2);
     key = 'O';

@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/general.h"
-#include "engine/startup.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"
 #include "net/sockets.h"
@@ -48,7 +48,7 @@
 #include "shell/tutorial.h"
 #include "table/card_drawing.h"
 #include "support/test_support.h"
-#include "engine/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "table/state.h"
 
 using namespace grisk;
@@ -459,8 +459,8 @@ TEST_F(StartupTest, TheFirstStartSignsInAndOpensTheTutorial) {
     EXPECT_EQ(recs.LastPlayer, "Ann");
     EXPECT_EQ(recs.CurrentProfile, 2) << "a new player gets the next profile record";
     ASSERT_TRUE(IsFormLoaded("frmTutorial"));
-    EXPECT_TRUE(cmd.TutorialOn);
-    EXPECT_TRUE(cmd.MenuLocked);
+    EXPECT_TRUE(eng.TutorialOn);
+    EXPECT_TRUE(eng.MenuLocked);
     EXPECT_EQ(frmTutorial().CurrentTip, 1);
     EXPECT_FALSE(frmTutorial().lblTipText.Caption().isEmpty());
     EXPECT_FALSE(frmGrisk().cmdDeal.Visible());
@@ -470,8 +470,8 @@ TEST_F(StartupTest, TheFirstStartSignsInAndOpensTheTutorial) {
     vb::msgbox_script::pushAnswer(vb::vbOK);   // how to start it again
     frmTutorial().Click(frmTutorial().cmdOK);
     EXPECT_FALSE(IsFormLoaded("frmTutorial"));
-    EXPECT_FALSE(cmd.TutorialOn);
-    EXPECT_FALSE(cmd.MenuLocked);
+    EXPECT_FALSE(eng.TutorialOn);
+    EXPECT_FALSE(eng.MenuLocked);
     EXPECT_TRUE(frmGrisk().cmdDeal.Visible());
     frmGrisk().Click(frmGrisk().cmdDeal);
     EXPECT_EQ(eng.SideCount, eng.SideOption + 1) << "dealt at once";
@@ -489,7 +489,7 @@ TEST_F(StartupTest, TheFirstStartSignsInAndOpensTheTutorial) {
     EXPECT_EQ(frmGrisk().Label9(3).Caption(), "Ann");
     EXPECT_TRUE(frmGrisk().cmdDeal.Visible());
     EXPECT_TRUE(IsFormLoaded("frmTip"));
-    EXPECT_FALSE(cmd.TutorialOn);
+    EXPECT_FALSE(eng.TutorialOn);
 }
 
 // The font backdrop chosen in the preferences is the player's: the remark

@@ -1,0 +1,129 @@
+// What the game asks of the screen, and nothing else. The engine and the
+// computer player change the model first and then tell the display; a
+// display shows, it never changes the model, and it runs no steps of the
+// game. The table's display (table/table_display.h) draws the main window;
+// the silent one does nothing, so that the engine, the planner and the
+// simulator run with no window at all. Whoever starts the game installs one.
+#pragma once
+
+#include <QString>
+
+namespace vb {
+class Control;
+class ControlArray;
+}  // namespace vb
+
+namespace grisk {
+
+struct PlayerRecord;
+
+// The sound number DrawCard takes for "show the pile's empty mark".
+inline constexpr int kEmptyMark = 88;
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // Cards and piles: a card face (or back, cardNo 0) on a pile picture with
+    // its sound (1..5, kEmptyMark for the empty mark); a card's flight; the
+    // winner's card flow; a hold pile's outline; a pile's empty mark; the
+    // pay-off stacks; the whole table drawn anew.
+    virtual void DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) = 0;
+    virtual void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray& toCtl,
+                                 int toIndex) = 0;
+    virtual void AnimateCardsFlow(int displayStyle) = 0;
+    virtual void ShowPileOutline(const vb::Control& pileCtl, bool show, int holdPile) = 0;
+    virtual void ShowEmptyPile(vb::Control& pile) = 0;
+    virtual void ShowStackShapes(bool show) = 0;
+    virtual void RedrawTable() = 0;
+    // The table's pictures as a new deal finds them (the model already reset).
+    virtual void ResetTablePictures() = 0;
+    virtual void SetHoldImagePicture() = 0;
+    // The card that flies takes the small size (a computer's turn at a table
+    // of three or four), or the large one again where the display is large.
+    virtual void SizeFlyingCard(bool small) = 0;
+    // The stock shows the card back (a stalemate that could not be recovered).
+    virtual void ShowStockBack() = 0;
+
+    // Counters and status: the card counter window (when open), the wild
+    // counters, a seat's summary, a best-run row's text on a status panel,
+    // the rules labels, the status bar emptied, the table's notice.
+    virtual void UpdateCardCounter() = 0;
+    virtual void WildUpdate() = 0;
+    virtual void ShowPlayerStatus(const PlayerRecord& rec) = 0;
+    virtual void ShowRunText(int panel, int row) = 0;
+    virtual void ShowRulesSummary() = 0;
+    // RulesText as the rules label words ForcedCards and NoWildAce.
+    virtual void WildCardRuleText() = 0;
+    virtual void StatusBar_Clear() = 0;
+    virtual void ShowStatusNotice(const QString& text) = 0;
+
+    // The opponent's avatar and its slap.
+    virtual void ShowAvatar(const QString& fileName) = 0;
+    virtual void AvatarSlap() = 0;
+
+    // The pile-information window: whether it is shown (and, where given,
+    // for that seat and that pile), and its contents read again.
+    virtual bool PileInfoShown(int seat = 0, int pile = 0) = 0;
+    virtual void RefreshPileInfo(const QString& pile) = 0;
+
+    // The opponents' hands turned up or down as Peeking says; the
+    // developer's view of the deck; a card sound.
+    virtual void Peek() = 0;
+    virtual void DebugShowDeck() = 0;
+    virtual void PlayCardSound(int soundNo) = 0;
+    // The speaker's beep, n times.
+    virtual void Beeps(int n) = 0;
+};
+
+// Shows nothing: for the simulator, the planner and tests that need no table.
+class SilentDisplay final : public Display {
+public:
+    void DrawCard(vb::ControlArray&, int, int, int) override {}
+    void AnimateCardMove(vb::ControlArray&, int, vb::ControlArray&, int) override {}
+    void AnimateCardsFlow(int) override {}
+    void ShowPileOutline(const vb::Control&, bool, int) override {}
+    void ShowEmptyPile(vb::Control&) override {}
+    void ShowStackShapes(bool) override {}
+    void RedrawTable() override {}
+    void ResetTablePictures() override {}
+    void SetHoldImagePicture() override {}
+    void SizeFlyingCard(bool) override {}
+    void ShowStockBack() override {}
+    void UpdateCardCounter() override {}
+    void WildUpdate() override {}
+    void ShowPlayerStatus(const PlayerRecord&) override {}
+    void ShowRunText(int, int) override {}
+    void ShowRulesSummary() override {}
+    void WildCardRuleText() override {}
+    void StatusBar_Clear() override {}
+    void ShowStatusNotice(const QString&) override {}
+    void ShowAvatar(const QString&) override {}
+    void AvatarSlap() override {}
+    bool PileInfoShown(int, int) override { return false; }
+    void RefreshPileInfo(const QString&) override {}
+    void Peek() override {}
+    void DebugShowDeck() override {}
+    void PlayCardSound(int) override {}
+    void Beeps(int) override {}
+};
+
+// The display in force: the silent one until another is installed.
+Display& TheDisplay();
+// Installs the display (not owned; it must outlive its use); nullptr puts
+// the silent one back.
+void InstallDisplay(Display* display);
+
+// Installs a display for a scope and puts the one before it back.
+class ScopedDisplay {
+public:
+    explicit ScopedDisplay(Display& display) : before_(&TheDisplay()) { InstallDisplay(&display); }
+    ~ScopedDisplay() { InstallDisplay(before_); }
+    ScopedDisplay(const ScopedDisplay&) = delete;
+    ScopedDisplay& operator=(const ScopedDisplay&) = delete;
+
+private:
+    Display* before_;
+};
+
+}  // namespace grisk

@@ -1,0 +1,9 @@
+#include "records/state.h"
+
+namespace grisk {
+
+RecordsState recs;
+
+void ResetRecordsState() { recs = RecordsState{}; }
+
+}  // namespace grisk

@@ -1,0 +1,9 @@
+#include "shell/state.h"
+
+namespace grisk {
+
+ShellState cmd;
+
+void ResetShellState() { cmd = ShellState{}; }
+
+}  // namespace grisk

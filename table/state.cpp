@@ -1,0 +1,9 @@
+#include "table/state.h"
+
+namespace grisk {
+
+TableState tbl;
+
+void ResetTableState() { tbl = TableState{}; }
+
+}  // namespace grisk

@@ -1,0 +1,98 @@
+#include "table/table_display.h"
+
+#include <QApplication>
+
+#include "table/frm_grisk.h"
+#include "engine/general.h"
+#include "records/stats.h"
+#include "table/animation.h"
+#include "table/animation_flow.h"
+#include "table/avatar.h"
+#include "table/card_counter.h"
+#include "table/card_drawing.h"
+#include "table/card_sounds.h"
+#include "table/debug_deck.h"
+#include "table/frm_pic.h"
+#include "table/layout_pictures.h"
+#include "table/layout_redraw.h"
+#include "table/layout_reset.h"
+#include "table/layout_sizes.h"
+#include "table/layout_stacks.h"
+#include "table/peek.h"
+#include "table/pile_info.h"
+#include "table/rules_label.h"
+#include "table/state.h"
+#include "table/status_bar.h"
+#include "table/table_labels.h"
+#include "table/wild_counters.h"
+
+namespace grisk {
+
+void TableDisplay::DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) {
+    grisk::DrawCard(ctl, index, cardNo, sound);
+}
+
+void TableDisplay::AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray& toCtl,
+                                   int toIndex) {
+    grisk::AnimateCardMove(fromCtl, fromIndex, toCtl, toIndex);
+}
+
+void TableDisplay::AnimateCardsFlow(int displayStyle) { grisk::AnimateCardsFlow(displayStyle); }
+
+void TableDisplay::ShowPileOutline(const vb::Control& pileCtl, bool show, int holdPile) {
+    grisk::ShowPileOutline(pileCtl, show, holdPile);
+}
+
+void TableDisplay::ShowEmptyPile(vb::Control& pile) { grisk::ShowEmptyPile(pile); }
+void TableDisplay::ShowStackShapes(bool show) { grisk::ShowStackShapes(show); }
+void TableDisplay::RedrawTable() { grisk::RedrawTable(); }
+void TableDisplay::ResetTablePictures() { grisk::ResetTablePictures(); }
+void TableDisplay::SetHoldImagePicture() { grisk::SetHoldImagePicture(); }
+
+void TableDisplay::SizeFlyingCard(bool small) {
+    if (!small && tbl.DisplayMode >= 2) return;
+    vb::Control& card = frmGrisk().Picture1(0);
+    card.setGeometryTw(card.leftTw(), card.topTw(), small ? kSmallCardWidthTw : kCardWidthTw,
+                       small ? kSmallCardHeightTw : kCardHeightTw);
+}
+
+void TableDisplay::ShowStockBack() { frmGrisk().PicCenter(0).setPicture(frmPic().FilePic(0).Picture()); }
+
+void TableDisplay::UpdateCardCounter() {
+    if (IsFormLoaded(QStringLiteral("frmCounter"))) grisk::UpdateCardCounter();
+}
+
+void TableDisplay::WildUpdate() { grisk::WildUpdate(); }
+void TableDisplay::ShowPlayerStatus(const PlayerRecord& rec) { grisk::ShowPlayerStatus(rec); }
+
+void TableDisplay::ShowRunText(int panel, int row) {
+    frmGrisk().StatusBar1.Panels(panel).Text = RunText(row);
+}
+
+void TableDisplay::ShowRulesSummary() { ShowRulesLabels(); }
+void TableDisplay::WildCardRuleText() { RulesLabelText(); }
+void TableDisplay::StatusBar_Clear() { grisk::StatusBar_Clear(); }
+void TableDisplay::ShowStatusNotice(const QString& text) { grisk::ShowStatusNotice(text); }
+void TableDisplay::ShowAvatar(const QString& fileName) { grisk::ShowAvatar(fileName); }
+void TableDisplay::AvatarSlap() { grisk::AvatarSlap(); }
+
+bool TableDisplay::PileInfoShown(int seat, int pile) {
+    return grisk::PileInfoShown() && (seat == 0 || tbl.InfoSel(1) == seat) && (pile == 0 || tbl.InfoSel(2) == pile);
+}
+
+void TableDisplay::RefreshPileInfo(const QString& pile) { grisk::RefreshPileInfo(pile); }
+void TableDisplay::Peek() { ShowPeek(); }
+void TableDisplay::DebugShowDeck() { grisk::DebugShowDeck(); }
+void TableDisplay::PlayCardSound(int soundNo) { grisk::PlayCardSound(soundNo); }
+
+void TableDisplay::Beeps(int n) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+    for (int i = 0; i < n; ++i) QApplication::beep();
+}
+
+TableDisplay& TheTableDisplay() {
+    static TableDisplay display;
+    return display;
+}
+
+}  // namespace grisk
