@@ -13,7 +13,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/internet_setup.h"
 #include "platform/damaged_files.h"
