@@ -24,6 +24,7 @@
 #include "table/avatar.h"
 #include "table/form_scaling.h"
 #include "table/form_skin.h"
+#include "table/table_fit.h"
 #include "table/state.h"
 
 namespace grisk {
@@ -493,6 +494,8 @@ void FrmChat::cmdSize_Click() {
     ResizeChat();
     DrawFormBorderLines(*this);
     LargeSize = !LargeSize;
+    // The table's notice keeps clear of the window's new size.
+    KeepStatusNoticeClear();
 }
 
 void FrmChat::cmdText_Click(int index) {

@@ -23,7 +23,7 @@ namespace vb {
 
 QFont ControlFont(const Control& c, double scale) {
     QFont f(c.FontName());
-    f.setPointSizeF(c.FontSize() * scale);
+    f.setPointSizeF(c.FontSize() * c.TextScale() * scale);
     f.setBold(c.FontBold());
     f.setItalic(c.FontItalic());
     return f;

@@ -894,10 +894,10 @@ std::vector<Control*> Form::paintOrder() const {
         for (Control* inner : order_)
             if (inner->Container() == c) add(inner);
     };
-    for (Control* c : order_)
-        if (c->windowless() && !c->Container()) add(c);
-    for (Control* c : order_)
-        if (!c->windowless() && !c->Container()) add(c);
+    for (const bool windowless : {true, false})
+        for (const bool kept : {false, true})
+            for (Control* c : order_)
+                if (c->windowless() == windowless && c->KeptInFront() == kept && !c->Container()) add(c);
     return out;
 }
 

@@ -169,6 +169,13 @@ public:
     VB_PROPERTY(QString, Caption, QString())
     VB_PROPERTY(QString, FontName, QStringLiteral("DejaVu Sans"))
     VB_PROPERTY(double, FontSize, 8.25)
+    // The part of its font size at which a label's text is drawn (and
+    // measured): a layout short of room draws a text smaller than the font
+    // chosen for it, which FontSize keeps.
+    VB_PROPERTY(double, TextScale, 1.0)
+    // A control kept in front of the others of its layer (a notice over the
+    // table): raising another one, or making one, leaves it behind this.
+    VB_PROPERTY(bool, KeptInFront, false)
     VB_PROPERTY(bool, FontBold, false)
     VB_PROPERTY(bool, FontItalic, false)
     VB_PROPERTY(int, Alignment, 0)   // 0 left, 1 right, 2 centre
@@ -531,7 +538,8 @@ public:
     ControlArray& addArray(Kind kind, const QString& name, int firstIndex = 0);
     // The control array of that name; null when the form has none.
     ControlArray* findArray(const QString& name) const;
-    // Paint order: windowless controls first, then the ones with windows.
+    // Paint order: windowless controls first, then the ones with windows;
+    // in each layer those kept in front last.
     std::vector<Control*> paintOrder() const;
     // The Controls collection: every control in the order it was made.
     const std::vector<Control*>& controls() const { return collection_; }

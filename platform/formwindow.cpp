@@ -757,7 +757,7 @@ struct TextLinesKey {
 double textLinesHeightPx(const Control& label, int lines, double width) {
     static std::vector<std::pair<TextLinesKey, double>> measured;
     const int flags = labelTextFlags(label);
-    TextLinesKey key{label.FontName(), label.FontSize(), label.FontBold(), label.FontItalic(), flags, lines, width};
+    TextLinesKey key{label.FontName(), label.FontSize() * label.TextScale(), label.FontBold(), label.FontItalic(), flags, lines, width};
     for (const auto& [k, height] : measured)
         if (k == key) return height;
     // As tall as that many lines of text come out when the window paints

@@ -81,7 +81,11 @@ void LayoutCenterArea() {
 }
 
 void RelayoutCenter() {
-    if (eng.NumPlayers > 2 && eng.ScreenWidthTw <= 12000) return;
+    if (eng.NumPlayers > 2 && eng.ScreenWidthTw <= 12000) {
+        // The centre stays; the notice keeps its place on the window.
+        KeepStatusNoticeClear();
+        return;
+    }
     PlaceTurnImages();
     LayoutCenterArea();
 }

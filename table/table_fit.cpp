@@ -44,6 +44,7 @@ constexpr double kNoticeLeastHeight = 40;
 constexpr double kNoticeFont = 12;
 constexpr double kNarrowTextLine = 190;  // wide enough for every message text
 constexpr int kTextLines = 4;            // the longest message or remark
+constexpr double kSmallerRemark[] = {0.85, 0.75, 0.7, 0.65, 0.6};  // of its font, where it has no room
 constexpr double kArrowGap = 7;          // between the stock's frame and a turn arrow
 constexpr double kNameGap = 0;           // between a pay-off pile and the name under it
 
@@ -627,12 +628,12 @@ std::vector<QRectF> textObstacles(FrmGrisk& f) {
 // the obstacles; with no room for the whole width, the line narrows to the
 // width its texts need. A line that moves keeps only its footprint.
 bool keepLineClear(vb::Control& line, const QRectF& footprint, const std::vector<QRectF>& obstacles,
-                   const QRectF& window) {
+                   const QRectF& window, double narrowest = kNarrowTextLine * 0.75) {
     if (noScreen()) return true;
     const bool wasClear = clear(footprint, obstacles, window);
     if (!wasClear) {
         // Narrower and narrower (its texts wrap into the lines it keeps).
-        for (double width : {footprint.width(), kNarrowTextLine, kNarrowTextLine * 0.75}) {
+        for (double width : {footprint.width(), kNarrowTextLine, std::max(narrowest, kNarrowTextLine * 0.75), narrowest}) {
             QRectF wanted = footprint;
             wanted.setWidth(std::min(footprint.width(), width));
             if (const std::optional<QPointF> at = nearestClearPlace(wanted, obstacles, window)) {
@@ -753,10 +754,36 @@ std::optional<QPointF> ClearPlaceFor(const QSizeF& size, const QPointF& wanted, 
     return nearestClearPlace(QRectF(wanted, size), obstacles, windowRect(f));
 }
 
+namespace {
+
+// The program's other windows that stand over the table (the chat window
+// of an Internet game, the tutorial, a pile's window), in pixels of the
+// table's inner area, each with a margin for a frame the desktop may draw.
+std::vector<QRectF> windowsOverTable(FrmGrisk& f) {
+    constexpr double kMarginPx = 4;
+    const double leftTw = f.Left() + f.frameWidthTw() / 2;
+    const double topTw = f.Top() + f.frameHeightTw() - f.frameWidthTw() / 2;
+    std::vector<QRectF> out;
+    for (const vb::Form* w : vb::forms::loaded()) {
+        if (w == &f || !w->Visible() || w->Popup() || w->WindowState() == 1) continue;
+        out.push_back(QRectF(screen::TwipsToPixels(w->Left() - leftTw), screen::TwipsToPixels(w->Top() - topTw),
+                             screen::TwipsToPixels(w->Width()), screen::TwipsToPixels(w->Height()))
+                          .adjusted(-kMarginPx, -kMarginPx, kMarginPx, kMarginPx));
+    }
+    return out;
+}
+
+}  // namespace
+
+void KeepStatusNoticeClear() {
+    if (FrmGriskExists() && frmGrisk().StatusMsg.Visible()) PlaceStatusNotice();
+}
+
 void PlaceStatusNotice() {
     if (noScreen()) return;
     FrmGrisk& f = frmGrisk();
     vb::Control& notice = f.StatusMsg;
+    const std::vector<QRectF> windows = windowsOverTable(f);
     std::vector<QRectF> clearOfPiles = textObstacles(f);
     clearOfPiles.push_back(f.imgCenter.rectPx());
     std::vector<QRectF> clearOfTexts = clearOfPiles;
@@ -782,14 +809,22 @@ void PlaceStatusNotice() {
     // Its designed font first, then smaller ones, before it lies over the
     // board; the narrowest boxes (its text on many lines) only on a table
     // crowded all over. A box too narrow for a word of its text is passed.
+    // Each clear of the windows over the table too; a table those leave no
+    // place has it under them at the last.
+    std::vector<std::vector<QRectF>> tiers;
+    for (const bool ofWindows : {true, false})
+        for (const std::vector<QRectF>* tier : {&clearOfTexts, &clearOfPiles, &clearOfPilesOnly, &clearOfWindows}) {
+            tiers.push_back(*tier);
+            if (ofWindows) tiers.back().insert(tiers.back().end(), windows.begin(), windows.end());
+        }
     const auto place = [&]() {
-        const std::vector<const std::vector<QRectF>*> tiers{&clearOfTexts, &clearOfPiles, &clearOfPilesOnly,
-                                                            &clearOfWindows};
         const std::vector<double> widths{kNoticeWidth, 400.0, 320.0, 260.0, 200.0};
         const std::vector<double> narrow{160.0, 140.0, 120.0, 100.0};
         for (const std::vector<double>* tryWidths : {&widths, &narrow}) {
-            for (const std::vector<QRectF>* obstacles : tiers) {
-                if (tryWidths == &narrow && obstacles != &clearOfWindows) continue;
+            for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
+                const std::vector<QRectF>* obstacles = &tiers[tier];
+                // (the last tier of each round: clear of the piles and buttons only)
+                if (tryWidths == &narrow && tier % 4 != 3) continue;
                 for (double font : {kNoticeFont, 10.0, 8.25}) {
                     notice.setFontSize(font);
                     for (double width : *tryWidths) {
@@ -860,9 +895,29 @@ bool KeepTextLinesClear() {
     obstacles = withBoard;
     obstacles.push_back(vb::TextLinesRectPx(message, kTextLines));
     vb::Control& remark = f.Label9(2);
-    const bool remarkClear = keepLineClear(remark, vb::TextLinesRectPx(remark, kTextLines), obstacles, windowRect(f));
+    // A remark shown smaller had its box narrowed for the smaller text.
+    if (remark.TextScale() < 1.0) {
+        const QRectF box = remark.rectPx();
+        remark.setRectPx(QRectF(box.topLeft(), QSizeF(std::max(box.width(), kNarrowTextLine), box.height())));
+    }
+    remark.setTextScale(1.0);
+    const bool remarkAtItsSize = keepLineClear(remark, vb::TextLinesRectPx(remark, kTextLines), obstacles, windowRect(f));
+    bool remarkClear = remarkAtItsSize;
+    // A table with no place for the remark at its size (three or four
+    // players on a 640 by 480 screen) shows it smaller, in a place of its
+    // own, rather than over the piles.
+    for (const double part : kSmallerRemark) {
+        if (remarkClear || noScreen()) break;
+        remark.setTextScale(part);
+        // (as wide as a line of the widest width tried, whatever an earlier
+        // pass narrowed its box to)
+        QRectF footprint = vb::TextLinesRectPx(remark, kTextLines);
+        footprint.setWidth(std::max(footprint.width(), kNarrowTextLine));
+        remarkClear = keepLineClear(remark, footprint, obstacles, windowRect(f), kNarrowTextLine * 0.75 * part);
+    }
+    if (!remarkClear) remark.setTextScale(1.0);
     if (f.StatusMsg.Visible()) PlaceStatusNotice();
-    return messageClear && remarkClear;
+    return messageClear && remarkAtItsSize;
 }
 
 }  // namespace grisk

@@ -70,8 +70,9 @@ void KeepHumanHandClearOfCentre();
 // Moves the message line, then the remark line, each the least that keeps
 // its text (as many lines as the longest) inside the window and clear of
 // the piles, the hold-row frames and the stock; the remark keeps clear of
-// the message line and the centre board too. False when a line found no
-// such place.
+// the message line and the centre board too; a remark with no such place
+// at its size shows smaller where that finds one. False when a line found
+// no such place (the remark at its size).
 bool KeepTextLinesClear();
 
 // The avatar (the slap picture on its lower edge with it) at its designed
@@ -96,7 +97,12 @@ void KeepStockClear();
 // the whole width. A table with no such place has it over the board, and
 // one crowded all over over the frames and names, never under a pile or a
 // button; it comes to the front of the labels and pictures it may cover.
+// Each place is clear of the program's other windows over the table (the
+// chat window) too, where the table has one.
 void PlaceStatusNotice();
+// The notice placed again where it shows (after the table or a window over
+// it has changed).
+void KeepStatusNoticeClear();
 
 // The place (top left, pixels) nearest wanted for a picture of that size
 // that lies inside the table and clear of what the table's texts keep

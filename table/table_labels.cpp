@@ -12,6 +12,8 @@ namespace grisk {
 
 namespace {
 
+constexpr int32_t kNoticeText = 0x400000;  // dark blue (&HBBGGRR)
+
 void threeCentres(FrmGrisk& f, bool wide) {
     const vb::Control& board = f.imgCenter;
     vb::Control& banner = f.Label9(0);
@@ -107,6 +109,12 @@ void PlaceTableLabels() {
 
 void ShowStatusNotice(const QString& text) {
     vb::Control& notice = frmGrisk().StatusMsg;
+    // Dark text on its own light backdrop, in front of the table's other
+    // labels and pictures: nothing under it shows through, and nothing a
+    // later layout raises comes over it.
+    notice.setBackStyle(1);
+    notice.setForeColor(kNoticeText);
+    notice.setKeptInFront(true);
     notice.setCaption(text);
     PlaceStatusNotice();
     notice.setVisible(true);

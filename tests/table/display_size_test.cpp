@@ -149,7 +149,7 @@ protected:
         // table of three or four players that fits a 640 by 480 screen the
         // remark, and at four players the message, have no such place).
         const bool crowded = eng.ScreenWidthTw < 10000 && eng.NumPlayers > 2;
-        std::vector<Text> texts = messageAndRemarkTexts(!crowded || eng.NumPlayers == 3, !crowded);
+        std::vector<Text> texts = messageAndRemarkTexts(!crowded || eng.NumPlayers == 3, true);
         const std::size_t lines = texts.size();
         for (const Text& name : nameTexts()) texts.push_back(name);
         for (std::size_t t = 0; t < texts.size(); ++t) {

@@ -5,7 +5,11 @@
 
 #include <QRectF>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +35,26 @@ namespace grisk_test {
 inline QRectF pixelRect(const vb::Control& c) {
     return QRectF(screen::TwipsToPixels(c.leftTw()), screen::TwipsToPixels(c.topTw()),
                   screen::TwipsToPixels(c.widthTw()), screen::TwipsToPixels(c.heightTw()));
+}
+
+inline std::string where(const QRectF& r) {
+    std::ostringstream os;
+    os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    return os.str();
+}
+
+// The contrast of two colours of the run time (&HBBGGRR) as the WCAG
+// measures it: 1 for equal colours, 21 for black on white.
+inline double contrastRatio(int32_t a, int32_t b) {
+    const auto luminance = [](int32_t c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class LayoutTest : public GriskTest {

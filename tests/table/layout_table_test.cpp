@@ -25,7 +25,9 @@ namespace {
 
 using grisk::eng;
 using grisk::tbl;
+using grisk_test::contrastRatio;
 using grisk_test::pixelRect;
+using grisk_test::where;
 
 struct TableCase {
     int players, centres, mode, widthTw;
@@ -37,26 +39,6 @@ struct TableCase {
 std::ostream& operator<<(std::ostream& os, const TableCase& c) {
     return os << c.players << " players, " << c.centres << " centres, mode " << c.mode << ", "
               << c.widthTw << " twips" << (c.changed ? ", changed from two players" : "");
-}
-
-std::string where(const QRectF& r) {
-    std::ostringstream os;
-    os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    return os.str();
-}
-
-// The contrast of two colours of the run time (&HBBGGRR) as the WCAG
-// measures it: 1 for equal colours, 21 for black on white.
-double contrastRatio(int32_t a, int32_t b) {
-    const auto luminance = [](int32_t c) {
-        const auto channel = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 struct Pile {
@@ -184,7 +166,7 @@ TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
     // the human's two rows fill it): there they are not looked at.
     const TableCase& c = GetParam();
     const bool crowded = c.widthTw < 10000 && c.players > 2;
-    const std::vector<Text> lines = messageAndRemarkTexts(!crowded || c.players == 3, !crowded);
+    const std::vector<Text> lines = messageAndRemarkTexts(!crowded || c.players == 3, true);
     const std::vector<Text> names = nameTexts();
     std::vector<Text> texts = lines;
     texts.insert(texts.end(), names.begin(), names.end());
@@ -231,7 +213,7 @@ TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
         QRectF text;
     };
     std::vector<Shown> texts;
-    for (const Text& t : messageAndRemarkTexts(!crowded || c.players == 3, !crowded))
+    for (const Text& t : messageAndRemarkTexts(!crowded || c.players == 3, true))
         texts.push_back({t.first, t.first.rfind("the message", 0) == 0 ? &f().Label9(1) : &f().Label9(2), t.second});
     f().Label9(1).setCaption(QString());
     f().Label9(2).setCaption(QString());

@@ -6,6 +6,7 @@
 //   grisk-snapshot --players 2..4 --centres 3|4 --mode 0..3
 //                  --screen-width TWIPS --seed S [--peek] [--fly SLOT | --flow STYLE]
 //                  --out FILE.png [--geometry FILE.json] [--remark TEXT] [--faces FILE.ppm]
+//                  [--deal-button]
 //
 // The table is built as start-up builds it (pile pictures, stack shapes,
 // outlines, player count, window size, display mode), then dealt by the
@@ -16,7 +17,9 @@
 // the deal is done (where the deal's own remark may already have gone).
 // --faces writes the 52 faces as the player's first hand place shows them
 // on this table, cards 1..52 side by side, and prints their ranks: a script
-// that plays the real window tells its cards by them.
+// that plays the real window tells its cards by them. --deal-button prints
+// where the Deal button stands on the table before the deal (the deal hides
+// it): a script presses it there.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -60,6 +63,7 @@ const char* const kUsage =
     "usage: grisk-snapshot --players 2..4 --centres 3|4 --mode 0..3 --screen-width TWIPS\n"
     "                      --seed S [--peek] [--fly SLOT | --flow STYLE] --out FILE.png\n"
     "                      [--geometry FILE.json] [--remark TEXT] [--faces FILE.ppm]\n"
+    "                      [--deal-button]\n"
     "  renders the table headless with the piles filled from a shuffle seeded with S;\n"
     "  TWIPS is the screen width (15 twips a pixel: 9600, 12000, 12288, 15360, ...);\n"
     "  mode 1 moves the human's rows up, 2 and 3 use small cards (3 ends in 2,\n"
@@ -71,7 +75,9 @@ const char* const kUsage =
     "  area (name, index, x, y, width, height); --remark shows TEXT in the remark\n"
     "  line after the deal (\\n in TEXT starts a new line); --faces writes cards\n"
     "  1..52 side by side as the first hand place shows them, and prints\n"
-    "  \"ranks:\" with their 52 ranks.\n";
+    "  \"ranks:\" with their 52 ranks; --deal-button prints \"deal-button: X Y WIDTH\n"
+    "  HEIGHT\" (pixels of the window's inner area), the Deal button's place on the\n"
+    "  table before the deal.\n";
 
 struct Options {
     int players = 2;
@@ -80,6 +86,7 @@ struct Options {
     int widthTw = 15360;
     int seed = 1;
     bool peek = false;
+    bool dealButton = false;
     int fly = 0;    // 0: no flight
     int flow = -1;  // -1: no flow
     QString out;
@@ -108,6 +115,7 @@ Options parse(const QApplication& app) {
     for (const char* name : {"players", "centres", "mode", "screen-width", "seed", "fly", "flow", "out", "geometry", "remark", "faces"})
         p.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     p.addOption(QCommandLineOption(QStringLiteral("peek")));
+    p.addOption(QCommandLineOption(QStringLiteral("deal-button")));
     p.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     if (!p.parse(app.arguments())) usage(p.errorText());
     if (p.isSet(QStringLiteral("help"))) usage(QString());
@@ -119,6 +127,7 @@ Options parse(const QApplication& app) {
     o.widthTw = number(p, QStringLiteral("screen-width"), 9600, 30000, o.widthTw);
     o.seed = number(p, QStringLiteral("seed"), 0, 2147483647, o.seed);
     o.peek = p.isSet(QStringLiteral("peek"));
+    o.dealButton = p.isSet(QStringLiteral("deal-button"));
     o.fly = number(p, QStringLiteral("fly"), 1, 10, o.fly);
     o.flow = number(p, QStringLiteral("flow"), 0, 2, o.flow);
     if (o.fly > 0 && o.flow >= 0) usage(QStringLiteral("--fly and --flow cannot be shot together"));
@@ -154,6 +163,12 @@ void dealAndDraw(const Options& o) {
     dealTable();
     ShowOpponentNames();
     if (!o.remark.isEmpty()) f.Label9(2).setCaption(o.remark);
+}
+
+// The Deal button's place on the table as laid out, before the deal.
+void printDealButton() {
+    const QRect r = frmGrisk().cmdDeal.rectPx().toRect();
+    std::printf("deal-button: %d %d %d %d\n", r.x(), r.y(), r.width(), r.height());
 }
 
 // The shot: of the dealt table, or taken while a card flies or the card
@@ -253,6 +268,7 @@ int main(int argc, char** argv) {
 
     try {
         buildTable(o);
+        if (o.dealButton) printDealButton();
         dealAndDraw(o);
     } catch (const vb::Error& e) {
         std::fprintf(stderr, "grisk-snapshot: error %d: %s\n", e.number(), e.what());

@@ -405,16 +405,20 @@ expect_second_copy_refused() {
 # Places on the table in pixels of the main window's inner area, as
 # grisk-snapshot lays the table out for two players on this screen (1280
 # pixels, 19200 twips). The Deal button is hidden on a dealt table: its
-# place is the one the layout gives it before the first deal (below the
-# centre board's banner line, which it keeps clear of).
-readonly deal_button=(351 378)
+# place (its middle, in deal_button) is the one the layout gives it before
+# the first deal, as grisk-snapshot --deal-button prints it.
+deal_button=()
 geometry_file=""
 
 table_geometry() {
     geometry_file="$work/table.json"
     QT_QPA_PLATFORM=offscreen "$grisk_snapshot" --players 2 --centres 3 --mode 0 --screen-width 19200 \
-        --seed 1 --out "$work/table.png" --geometry "$geometry_file" >"$work/snapshot.log" 2>&1 ||
+        --seed 1 --out "$work/table.png" --geometry "$geometry_file" --deal-button >"$work/snapshot.log" 2>&1 ||
         fail "grisk-snapshot failed: $(cat "$work/snapshot.log")"
+    local r
+    r=($(sed -n 's/^deal-button: //p' "$work/snapshot.log"))
+    [ "${#r[@]}" -eq 4 ] || fail "grisk-snapshot told no place of the Deal button: $(cat "$work/snapshot.log")"
+    deal_button=($((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)))
 }
 
 # The rectangle of a control as "x y width height".
