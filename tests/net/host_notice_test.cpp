@@ -11,7 +11,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "engine/frm_grisk.h"
+#include "table/frm_grisk.h"
 #include "net/frm_chat.h"
 #include "net/state.h"
 #include "platform/twips.h"
