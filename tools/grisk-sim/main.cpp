@@ -34,6 +34,7 @@
 #include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
+#include "engine/display.h"
 #include "headless/headless_table.h"
 #include "sim_game.h"
 
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     }
     headless::StartEngine(data.path());
     sim::PrepareTable(o.rules);
+    // The games are played on the engine alone: nothing is shown.
+    grisk::InstallDisplay(nullptr);
 
     long long finished = 0, stalemates = 0, violations = 0, hung = 0, turns = 0, compTurns = 0, recoveries = 0;
     std::array<long long, 5> wins{};
