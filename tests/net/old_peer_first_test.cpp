@@ -37,6 +37,7 @@ protected:
             if (b.prompt.contains("cannot take")) return true;
         return false;
     }
+    void joinOlderHostThatBegins(bool moveInTheSameWrite);
 };
 
 // This machine hosts the older peer, whose pay-off card is the higher.
@@ -70,8 +71,9 @@ TEST_P(OldPeerFirstTest, AsTheRemotePlayerItsCardIsAnnouncedAndItsMoveTaken) {
 }
 
 // This machine joins the older peer's game; the host's pay-off card is the
-// higher (a King against an Ace), so it begins.
-TEST_P(OldPeerFirstTest, AsTheHostItsCardIsAnnouncedAndItsMoveTaken) {
+// higher (a King against an Ace), so it begins. Its first move comes after
+// its turn line, or in the same write (nothing on a host waits between them).
+void OldPeerFirstTest::joinOlderHostThatBegins(bool moveInTheSameWrite) {
     const QString code = GetParam();
     vb::Array<int, 2> deck{{0, 2}, {0, 104}};
     for (int i = 1; i <= 104; ++i) deck(0, i) = i;
@@ -82,9 +84,13 @@ TEST_P(OldPeerFirstTest, AsTheHostItsCardIsAnnouncedAndItsMoveTaken) {
     hal.answers = {{"IP", "NM Hal"},
                    {"NM", "GS"},
                    {"GS", BuildDeckLine(deck, 104, code, DeckRules{19, 0, false, false})},
-                   {"DK", "TR  1"},
-                   {"TR", "PC  2# 7"},
                    {"PC", "OK"}};
+    if (moveInTheSameWrite) {
+        hal.answers["DK"] = "TR  1\nPC  2# 7";
+    } else {
+        hal.answers["DK"] = "TR  1";
+        hal.answers["TR"] = "PC  2# 7";
+    }
     queueWindow(false, port);
     SetupInternet();
     EXPECT_EQ(frmGrisk().Label9(2).Caption(), announced(13, 1));
@@ -93,6 +99,12 @@ TEST_P(OldPeerFirstTest, AsTheHostItsCardIsAnnouncedAndItsMoveTaken) {
     EXPECT_EQ(hal.lines.mid(hal.lines.indexOf("TR")), (QStringList{"TR", "PC", "OK"}));
     EXPECT_EQ(eng.Pturn, 1) << "its turn is over; this machine's human is to move";
     EXPECT_EQ(inet.NetPeers, 1);
+}
+
+TEST_P(OldPeerFirstTest, AsTheHostItsCardIsAnnouncedAndItsMoveTaken) { joinOlderHostThatBegins(false); }
+
+TEST_P(OldPeerFirstTest, AsTheHostWritingItsMoveWithItsTurnLineItsCardIsAnnouncedAndItsMoveTaken) {
+    joinOlderHostThatBegins(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldPeerFirstTest, ::testing::Values("74", "51"),
