@@ -371,6 +371,7 @@ void NetCleanUp() {
     inet.PartialPending = false;
     inet.MoveSender = -1;
     NetForgetLines();
+    NetForgetTurnHandOver();
     inet.HelloBusy = false;
     inet.PendingHello = 0;
     inet.NetSetupDone = 1;

@@ -479,6 +479,11 @@ void NetNewConnection(int slot) {
 
 void NetTurnEnding() { turnEndingSeat = eng.Pturn; }
 
+void NetForgetTurnHandOver() {
+    turnHandedOver.fill(false);
+    turnEndingSeat = 0;
+}
+
 void NetHandshakeDone(int slot) {
     if (slot >= 0 && slot <= kMaxSockets) inet.HelloStage(slot) = 0;
 }
@@ -518,10 +523,8 @@ void NetProcessMessage(int slot, const QString& line) {
             NetDropPeer(slot, QStringLiteral("a move out of turn"));
             return;
         }
-        if (move || kind == nsGameStart || kind == nsEndGame || kind == nsRecover || kind == nsSeatList) {
-            turnHandedOver.fill(false);
-            turnEndingSeat = 0;
-        }
+        if (move || kind == nsGameStart || kind == nsEndGame || kind == nsRecover || kind == nsSeatList)
+            NetForgetTurnHandOver();
         if (kind == nsOkay && eng.Pturn != 0) {
             const int seat = seatOfSlot(slot);
             if (seat == eng.Pturn) turnEndingSeat = eng.Pturn;

@@ -25,6 +25,10 @@ void NetHandshakeDone(int slot);
 // answer lets its move come before the turn has passed here.
 void NetTurnEnding();
 
+// No turn is ending and no next player has been handed the turn: an
+// Internet game that is over leaves none of it to the next.
+void NetForgetTurnHandOver();
+
 // The name of the player at the other end of connection slot, for the
 // player here ("The host" or "A player joining this game" before names
 // are known).

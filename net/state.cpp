@@ -1,9 +1,14 @@
 #include "net/state.h"
 
+#include "net/dispatcher.h"
+
 namespace grisk {
 
 InternetState inet;
 
-void ResetInternetState() { inet = InternetState{}; }
+void ResetInternetState() {
+    inet = InternetState{};
+    NetForgetTurnHandOver();
+}
 
 }  // namespace grisk

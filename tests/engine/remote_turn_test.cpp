@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/end_turn.h"
 #include "platform/msgbox.h"
 #include "remote_players.h"
 
@@ -488,6 +489,41 @@ INSTANTIATE_TEST_SUITE_P(Seats, OutOfTurnTest,
                                            OutOfTurn{"AfterAnOkayNobodyAskedFor", 3, 2, {"OK", "PC  4# 3"}},
                                            OutOfTurn{"TwoSeatsAhead", 4, 3, {"PC  2# 7"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The host's human ended its turn in an Internet game that is now over, the
+// next player answering its "OK": nothing of that hand-over is left to the
+// next game. There an "OK" nobody asked for, then a move, from the next seat
+// during the human's turn is a move out of turn.
+TEST_F(RemoteTurnTest, ATurnHandedOverInAnEndedGameIsNotHandedOverInTheNext) {
+    seatTwoToMove(3);
+    {
+        RemotePlayer next, after;
+        hostGame({&next, &after});
+        next.wire();
+        after.wire();
+        eng.Pturn = 1;
+        eng.TurnIndex = 1;
+        eng.OutMoveFrom = 2;
+        eng.OutMoveTo = 9;
+        Move_Transmit_Done();
+        ASSERT_EQ(next.peer.lines, (QStringList{"PC  2# 9", "OK"}));
+        CloseAllSockets();
+        NetCleanUp();
+    }
+    seatTwoToMove(3);
+    RemotePlayer next, after;
+    hostGame({&next, &after});
+    eng.Pturn = 1;
+    eng.TurnIndex = 1;
+    vb::msgbox_script::setAnswerRule([](const vb::ShownBox& b) { return b.title == "Save Game" ? int(vb::vbNo) : 0; });
+    next.peer.send("OK");
+    next.peer.send("PC  4# 3");
+    EXPECT_TRUE(next.peer.closedByThem());
+    ASSERT_FALSE(vb::msgbox_script::shown().empty());
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.contains("(a move out of turn)"))
+        << vb::msgbox_script::shown()[0].prompt.toStdString();
+    EXPECT_EQ(inet.MoveSender, -1) << "no move kept";
+}
 
 // ---- A host of three or four ----------------------------------------------
 
