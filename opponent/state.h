@@ -3,6 +3,9 @@
 // choice pass to one another.
 #pragma once
 
+#include <QString>
+#include <optional>
+
 #include "platform/vbarray.h"
 
 namespace grisk {
@@ -43,6 +46,9 @@ struct OpponentState {
     vb::Array<int, 1> UncoveredCard{{0, 1}};  // the card a hold play uncovers (number, rank)
     int LastBlockRemark = 0;  // remark line 11..20 of the last block remark
     int LastBlockSound = 0;   // sound 3..6 of the last block sound
+    // The remark line as the seat's turn last set it; none at the start of
+    // a turn (what shows there then is not the seat's words).
+    std::optional<QString> RemarkSaid;
 
     // The discard choice.
     int NoReplan = 0;    // 1: the turn searches no further after the last pass
