@@ -3,7 +3,6 @@
 // remarks on a block.
 #include "engine/cards.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/piles.h"
@@ -43,8 +42,6 @@ bool localGame() { return !TheInternetLink().Online(); }
 bool commentsOn() { return !eng.NoComments; }
 int humanPayoff() { return eng.PlayerSlots(1, 1); }
 
-vb::Control& remarkLine() { return frmGrisk().Label9(2); }
-
 bool pileInfoShowsSlot(int s) { return TheDisplay().PileInfoShown(eng.Pturn) && eng.InfoPile == s; }
 
 // One of the block sounds 3..6, never the one before.
@@ -75,15 +72,14 @@ bool refillEmptiedHand(PileRow owner) {
 // The pay-off card the King uncovered needs the value the King took.
 void badLuckRemark(int tookValue) {
     if (eng.OppSideCount == 0 || eng.OppSlots(1, 1) != tookValue) return;
-    FrmGrisk& f = frmGrisk();
     for (int c = 1; c <= eng.NumCenters; ++c) {
         if (eng.CenterCount(c) + 1 == tookValue) {
-            f.Label9(2).setCaption(QStringLiteral("Lucky for me...\nThere's still room to play this card."));
+            ShowSeatRemark(QStringLiteral("Lucky for me...\nThere's still room to play this card."));
             Pause(1.0);
             return;
         }
     }
-    f.Label9(2).setCaption(QStringLiteral("Argh!\nThat bites! Murphy's Law!"));
+    ShowSeatRemark(QStringLiteral("Argh!\nThat bites! Murphy's Law!"));
     waits::DoEvents();
     if (recs.SoundLevel == 0)
         PlaySeatSoundToEnd(kSoundBadLuck);
@@ -94,20 +90,19 @@ void badLuckRemark(int tookValue) {
 // The source slot after its card went: its picture and, for the pay-off
 // pile, the next card.
 void redrawSource(PileRow owner, int from) {
-    vb::Control& pic = PilePictures(owner)(from);
+    Display& screen = TheDisplay();
     if (from >= 7) {
         for (int f : {0, 1}) eng.OppSlots(f, from) = opp.UncoveredCard(f);
         if (eng.OppSlots(0, from) == 0) {
-            pic.setBackColor(kEmptySlotColour);
+            screen.SetPileBackColor(owner, from, kEmptySlotColour);
             TheDisplay().DrawCard(owner, from, 0, kEmptyMark);
         } else {
             TheDisplay().DrawCard(owner, from, eng.OppSlots(0, from), 0);
         }
     } else if (from >= 2) {
         if (eng.OppSlots(0, from) == 0) {
-            pic.setBackColor(kEmptySlotColour);
-            pic.setPicture(QImage());
-            pic.setVisible(false);
+            screen.SetPileBackColor(owner, from, kEmptySlotColour);
+            screen.ClearPile(owner, from);
         } else {
             TheDisplay().DrawCard(owner, from, eng.OppSlots(0, from), 0);
         }
@@ -118,7 +113,7 @@ void redrawSource(PileRow owner, int from) {
         markSeen(card);
         Pause(eng.CompDelay);
     } else {
-        pic.setVisible(false);
+        screen.SetPileShown(owner, from, false);
     }
 }
 
@@ -134,11 +129,10 @@ void UncoverHoldPile(int p) {
 }
 
 void TakePayoffTop() {
-    FrmGrisk& f = frmGrisk();
     eng.OppSideCount -= 1;
     if (eng.OppSideCount > 0) {
         eng.OppSideShape += 1;
-        if (eng.OppSideCount == 1 && f.Stack.exists(eng.OppSideShape)) f.Stack(eng.OppSideShape).setVisible(false);
+        if (eng.OppSideCount == 1) TheDisplay().HidePayOffShape(eng.OppSideShape);
     }
     for (int fld : {0, 1}) eng.OppSlots(fld, 1) = eng.OppSideCount > 0 ? eng.OppSide(fld, eng.OppSideCount) : 0;
 }
@@ -193,9 +187,9 @@ void Comp_Play() {
 }
 
 void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
-    FrmGrisk& f = frmGrisk();
     const bool king = eng.MoveCard(1) == kKing;
-    if (localGame() && remarkLine().Caption() != eng.Comments(kRemarkValueTaken)) remarkLine().setCaption(QString());
+    // The value-taken remark said for this card stays while it flies.
+    if (localGame() && opp.RemarkSaid != eng.Comments(kRemarkValueTaken)) ShowSeatRemark(QString());
     const int tookValue = eng.CenterCount(FlipTo) + 1;
     if (flipFrom == 1 && king && localGame()) {
         if (!Comp_PayoffOpenCk()) {
@@ -209,16 +203,13 @@ void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
 
     eng.Flipping = true;
     eng.OppSlots(0, 0) = 0;
-    vb::Control& moving = PilePictures(CardOwner)(0);
-    moving.setBackColor(recs.PlainColor);
+    TheDisplay().SetPileBackColor(CardOwner, 0, recs.PlainColor);
     if (flipFrom == 1 && eng.OppSideCount > 0) {
         // The back shows on the picture that covers a pay-off pile while its
         // top card flies, whichever seat plays.
         TheDisplay().DrawCard(PileRow::Seat2, 0, 0, 0);
     } else if (flipFrom >= 7) {
-        vb::Control& hold = PilePictures(CardOwner)(flipFrom);
-        if (opp.PlayedRank == kKing)
-            moving.setGeometryTw(hold.leftTw(), hold.topTw(), moving.widthTw(), moving.heightTw());
+        if (opp.PlayedRank == kKing) TheDisplay().PutFlyingCardOver(CardOwner, flipFrom);
         if (opp.UncoveredCard(0) != 0) TheDisplay().DrawCard(CardOwner, flipFrom, opp.UncoveredCard(0), 0);
         if (eng.OppHoldTable(flipFrom - 6, 1) < 2) TheDisplay().ShowPileOutline(CardOwner, flipFrom, false, flipFrom - 6);
         if (pileInfoShowsSlot(flipFrom)) TheDisplay().RefreshPileInfo(eng.TurnName);
@@ -229,7 +220,7 @@ void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
         WildShow(CardOwner);
     } else {
         if (flipFrom >= 2 && flipFrom <= 6 && !eng.Peeking) {
-            PilePictures(CardOwner)(flipFrom).ZOrder(0);
+            TheDisplay().RaisePile(CardOwner, flipFrom);
             TheDisplay().DrawCard(CardOwner, flipFrom, eng.MoveCard(0), 0);
             Pause(eng.CompDelay);
         }
@@ -244,7 +235,7 @@ void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
     if (eng.OppSideCount > 0) Pause(eng.CompDelay);
 
     if (flipFrom == 1) {
-        if (f.Stack.exists(eng.OppSideShape)) f.Stack(eng.OppSideShape).setVisible(false);
+        TheDisplay().HidePayOffShape(eng.OppSideShape);
         if (localGame()) Comp_SideCompare(1);
     } else if (king) {
         eng.OppWildHand += 1;
@@ -253,8 +244,7 @@ void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
     opp.PlayedRank = 0;
 
     redrawSource(CardOwner, flipFrom);
-    moving.setPicture(QImage());
-    moving.setVisible(false);
+    TheDisplay().ClearPile(CardOwner, 0);
 
     if (eng.OppSideCount > 0) {
         // The card played from the hand or the pay-off pile was seen on its way.
@@ -267,7 +257,7 @@ void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
 void WildShow(PileRow CardOwner) {
     const int s = opp.MoveSlot;
     if (s >= 2 && s <= 6) {
-        PilePictures(CardOwner)(s).ZOrder(0);
+        TheDisplay().RaisePile(CardOwner, s);
         TheDisplay().DrawCard(CardOwner, s, eng.MoveCard(0), 1);
     }
     if (recs.SoundLevel == 0) {
@@ -302,8 +292,8 @@ void Comp_SideCompare(int flipFrom) {
                 SayRemark(kRemarkOtherBlocked);
             } else {
                 open = Comp_PayoffOpenCk();
-                remarkLine().setCaption(humanPayoff() == 1 && !open ? QStringLiteral("Not quite a block...")
-                                                                     : eng.Comments(kRemarkHumanBlocked));
+                ShowSeatRemark(humanPayoff() == 1 && !open ? QStringLiteral("Not quite a block...")
+                                                            : eng.Comments(kRemarkHumanBlocked));
             }
         }
         waits::DoEvents();
@@ -313,11 +303,11 @@ void Comp_SideCompare(int flipFrom) {
         opp.LastBlockRemark = DrawOtherThan(opp.LastBlockRemark, 10, 11);
         const QString line = eng.Comments(opp.LastBlockRemark);
         if (blockedHuman) {
-            if (commentsOn()) remarkLine().setCaption(line);
+            if (commentsOn()) ShowSeatRemark(line);
             waits::DoEvents();
             if (recs.SoundLevel == 0) playBlockSound();
         } else if (commentsOn() && !blocked.isEmpty()) {
-            remarkLine().setCaption(blocked + ", " + line);
+            ShowSeatRemark(blocked + ", " + line);
             Pause(2 * eng.CompDelay);
         }
     }

@@ -4,7 +4,6 @@
 
 #include "engine/cards.h"
 #include "engine/end_turn.h"
-#include "engine/frm_grisk.h"
 #include "engine/game_end.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
@@ -284,6 +283,7 @@ void keepSeatAfterStalemate(int seat) {
 void Computer() {
     if (eng.Pturn < 2 || eng.Pturn > 4) return;
     const int seat = eng.Pturn;
+    opp.RemarkSaid.reset();
     TheInternetLink().ForgetLastLine();
     const PileRow owner = SeatRow(seat);
     if (eng.RecountHand != 0) {
@@ -323,7 +323,7 @@ void Computer() {
     }
 
     placeDiscard();
-    frmGrisk().Label9(2).setCaption(QStringLiteral("  "));
+    ShowSeatRemark(QStringLiteral("  "));
     Move_End_Turn(owner);
 }
 

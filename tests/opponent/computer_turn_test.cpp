@@ -4,7 +4,11 @@
 // that respect "No Comments", and the end of the turn.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "table/frm_grisk.h"
+#include "engine/display.h"
 #include "engine/general.h"
 #include "engine/play_fixture.h"
 #include "engine/player_record.h"
@@ -321,6 +325,71 @@ TEST_F(ComputerTurnTest, TheKingTookYourValuePauseDoesNotDependOnComments) {
     }
     EXPECT_GT(paused[false], 0);
     EXPECT_EQ(paused[true], paused[false]);
+}
+
+// The remark line as a card lands: the remark that the card takes the
+// human's value stays while that card flies; words left on the line from
+// before the turn are cleared by the first card. The seat keeps what it
+// said in its own state, so the silent display leaves the same state.
+TEST_F(ComputerTurnTest, TheValueTakenRemarkStaysWhileItsCardFlies) {
+    struct Case {
+        const char* name;
+        std::function<void()> deal;
+        int pile, landed;   // the card that lands on the pile, its count then
+        const char* shown;  // the remark line then
+    };
+    const Case cases[] = {
+        {"an Eight on the human's Seven",
+         [this] {
+             position(2, {4, 7, 10}, 8);
+             setSeatSide(2, {Card(11), Card(9)});
+             setSeatHand(2, {Card(8, 1), Card(11, 1), Card(11, 2), Card(12, 1), Card(12, 2)});
+         },
+         2, 8, "value taken"},
+        {"a pay-off Three",
+         [this] {
+             position(2, {2, 9, 10}, 12);
+             setSeatSide(2, {Card(9), Card(3)});
+             setSeatHand(2, {Card(12, 1), Card(12, 2), Card(12, 3), Card(7, 1), Card(7, 2)});
+         },
+         1, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<OpponentState> landed[2];  // with the table's display, with the silent one
+        for (bool silent : {false, true}) {
+            SCOPED_TRACE(silent);
+            SilentDisplay quiet;
+            std::optional<ScopedDisplay> shown;
+            if (silent) shown.emplace(quiet);
+            ResetOpponentState();  // both runs start from the same state
+            c.deal();
+            SeatRecord(2).RecComments(26) = "value taken";
+            SeatRecord(2).CommentFile = "Default Personality";
+            seatMoves(2);
+            f().Label9(2).setCaption(QStringLiteral("words from before the turn"));
+            eng.CompDelay = 1;
+            waits::SetPauseScale(1e-4);
+            double now = 0;
+            QString caption;
+            waits::SetClockForTests([&] {
+                if (!landed[silent] && eng.CenterCount(c.pile) == c.landed) {
+                    landed[silent] = opp;
+                    caption = f().Label9(2).Caption();
+                }
+                return now += 2e-5;
+            });
+            Computer();
+            waits::SetClockForTests(nullptr);
+            waits::SetPauseScale(0);
+            ASSERT_TRUE(landed[silent].has_value()) << "the card landed";
+            EXPECT_EQ(landed[silent]->RemarkSaid, QString::fromLatin1(c.shown));
+            if (!silent) {
+                EXPECT_EQ(caption, QString::fromLatin1(c.shown));
+            }
+        }
+        EXPECT_TRUE(landed[0] == landed[1]) << "the seat's state does not depend on the display";
+    }
 }
 
 // Before a pay-off card moves, the back is drawn on the first opponent's
