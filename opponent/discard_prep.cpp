@@ -1,7 +1,6 @@
 // Before the discard: the hand sorted, the last play prepared, duplicate
 // ranks found and hold piles with the same top linked.
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "opponent/computer.h"
@@ -93,14 +92,13 @@ void Comp_Reseq(PileRow CardOwner) {
     }
     for (int s = eng.HandCount + 2; s <= 6; ++s) {
         if (s < 2) continue;
-        PilePictures(CardOwner)(s).setVisible(false);
-        PilePictures(CardOwner)(s).setPicture(QImage());
+        TheDisplay().ClearPile(CardOwner, s);
     }
     Pause(0.1);
     opp.PlanNextSlot = 0;
     for (int s = 2; s <= handEnd(); ++s) {
         TheDisplay().DrawCard(CardOwner, s, eng.Peeking ? eng.OppSlots(0, s) : 0, 0);
-        PilePictures(CardOwner)(s).ZOrder(0);
+        TheDisplay().RaisePile(CardOwner, s);
         if (eng.OppSlots(1, s) == 13) opp.PlanNextSlot = s;
     }
     eng.TargetCenter = 2;
