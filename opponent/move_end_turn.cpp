@@ -1,9 +1,6 @@
 // The end of a computer's or a remote player's turn.
-#include <QImage>
-
 #include "engine/cards.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/piles.h"
@@ -43,13 +40,12 @@ void showDiscard(PileRow owner, int s) {
     TheDisplay().UpdateCardCounter();
 
     const int card = eng.OppSlots(0, s);
-    PilePictures(owner)(from).ZOrder(0);
+    TheDisplay().RaisePile(owner, from);
     TheDisplay().DrawCard(owner, from, card, 1);
     Pause(eng.CompDelay);
     if (eng.OppHoldTable(s - 6, 1) > 1) TheDisplay().ShowPileOutline(owner, s, true, s - 6);
     if (TheDisplay().PileInfoShown(eng.Pturn) && eng.InfoPile == s) TheDisplay().RefreshPileInfo(eng.TurnName);
-    PilePictures(owner)(from).setVisible(false);
-    PilePictures(owner)(from).setPicture(QImage());
+    TheDisplay().ClearPile(owner, from);
     TheDisplay().DrawCard(owner, s, 0, 4);
     Pause(eng.CompDelay);
     TheDisplay().DrawCard(owner, s, card, 0);
@@ -57,8 +53,7 @@ void showDiscard(PileRow owner, int s) {
 
 // The turn comes back to the human at this machine.
 void humanTurnStarts() {
-    FrmGrisk& f = frmGrisk();
-    f.Label9(1).setCaption(QStringLiteral("\n\n     It's your turn..."));
+    TheDisplay().ShowMessageLine(QStringLiteral("\n\n     It's your turn..."));
     if (eng.TurnStart == 0)
         Deal_Players(PileRow::Seat1, eng.PlayerSlots);
     else
@@ -75,8 +70,7 @@ void humanTurnStarts() {
 }  // namespace
 
 void Move_End_Turn(PileRow CardOwner) {
-    FrmGrisk& f = frmGrisk();
-    f.Label9(1).setCaption(turnOverCaption());
+    TheDisplay().ShowMessageLine(turnOverCaption());
     Pause(TheInternetLink().Online() ? 0.1 : eng.CompDelay / 2);
 
     const bool discarded = hasDiscard();
@@ -112,8 +106,7 @@ void Move_End_Turn(PileRow CardOwner) {
     opp.NoReplan = 0;
     if (eng.Pturn == 1) {
         eng.HumanMissedMove = false;
-        f.ImgTurn1.setVisible(true);
-        f.ImgTurn2.setVisible(false);
+        TheDisplay().ShowTurnMarkers(true, false);
         EnablePileRange(true, 1, 10);
     }
 }
