@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/display.h"
-#include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/recordfile.h"
@@ -206,11 +205,7 @@ void StatsHigh(int player, int first, int last, int position, int total, int bes
         reportNotKept(scores);
 }
 
-void StatsNotify() {
-    vb::Control& notice = frmGrisk().LabelPeek;
-    notice.setCaption(QStringLiteral("New Stats Record!\n"));
-    notice.setVisible(true);
-}
+void StatsNotify() { TheDisplay().ShowPeekLabel(QStringLiteral("New Stats Record!\n")); }
 
 void CheckStoredScores() {
     vb::RecordFile high;
