@@ -1,13 +1,12 @@
 #include "records/remarks.h"
 
 #include "engine/cards.h"
-#include "table/frm_grisk.h"
+#include "engine/display.h"
 #include "engine/general.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "platform/random.h"
 #include "records/state.h"
-#include "table/avatar.h"
 
 namespace grisk {
 
@@ -15,18 +14,17 @@ void Dumbness() {
     if (!eng.NoComments) {
         const QString remark =
             eng.MoveCard(1) == kKing ? eng.Comments(31) + " " + eng.Comments(32) : eng.Comments(33);
-        frmGrisk().Label9(1).setCaption(remark);
+        TheDisplay().ShowMessageLine(remark);
         if (recs.SoundLevel == 0) PlayProgramSound(kSoundRemark);
     }
     Pause(0.75);
 }
 
 void ShowRandomComment() {
-    FrmGrisk& f = frmGrisk();
-    f.Timer1.Enabled = false;
+    TheDisplay().StopIdleTimer();
     auto& nudge = recs.NudgeCount;
     if (nudge(0) < 0 || nudge(0) > 3) return;
-    if (eng.NumPlayers >= 3) ShowAvatar(eng.Player2.Avatar);
+    if (eng.NumPlayers >= 3) TheDisplay().ShowAvatar(eng.Player2.Avatar);
     if (nudge(0) == 0) {
         for (int i = 1; i <= 3; ++i) {
             int r = 0;
@@ -39,7 +37,7 @@ void ShowRandomComment() {
     }
     static constexpr int kIdleLine[] = {0, 29, 30, 28};
     const int k = nudge(nudge(0));
-    if (k >= 1 && k <= 3) f.Label9(2).setCaption(eng.Comments(kIdleLine[k]));
+    if (k >= 1 && k <= 3) TheDisplay().ShowRemark(eng.Comments(kIdleLine[k]));
     nudge(0) += 1;
 }
 
