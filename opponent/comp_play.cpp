@@ -90,19 +90,18 @@ void badLuckRemark(int tookValue) {
 // The source slot after its card went: its picture and, for the pay-off
 // pile, the next card.
 void redrawSource(PileRow owner, int from) {
-    Display& screen = TheDisplay();
     if (from >= 7) {
         for (int f : {0, 1}) eng.OppSlots(f, from) = opp.UncoveredCard(f);
         if (eng.OppSlots(0, from) == 0) {
-            screen.SetPileBackColor(owner, from, kEmptySlotColour);
+            TheDisplay().SetPileBackColor(owner, from, kEmptySlotColour);
             TheDisplay().DrawCard(owner, from, 0, kEmptyMark);
         } else {
             TheDisplay().DrawCard(owner, from, eng.OppSlots(0, from), 0);
         }
     } else if (from >= 2) {
         if (eng.OppSlots(0, from) == 0) {
-            screen.SetPileBackColor(owner, from, kEmptySlotColour);
-            screen.ClearPile(owner, from);
+            TheDisplay().SetPileBackColor(owner, from, kEmptySlotColour);
+            TheDisplay().ClearPile(owner, from);
         } else {
             TheDisplay().DrawCard(owner, from, eng.OppSlots(0, from), 0);
         }
@@ -113,7 +112,7 @@ void redrawSource(PileRow owner, int from) {
         markSeen(card);
         Pause(eng.CompDelay);
     } else {
-        screen.SetPileShown(owner, from, false);
+        TheDisplay().SetPileShown(owner, from, false);
     }
 }
 
