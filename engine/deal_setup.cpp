@@ -21,7 +21,6 @@
 #include "platform/random.h"
 #include "platform/vb.h"
 #include "records/state.h"
-#include "shell/state.h"
 
 namespace grisk {
 
@@ -232,7 +231,7 @@ void ResetTableDisplay() {
 
     // An undo keeps the counter's count and the peek.
     if (!eng.UndoRequested) {
-        cmd.CounterUsed = false;
+        eng.CounterUsed = false;
         eng.Peeking = false;
     }
     TheDisplay().ResetTablePictures();
