@@ -141,9 +141,15 @@ bool removeMoveLog() {
     return !FileExists(log) || QFile::remove(log);
 }
 
+// The run's sounds go (the farewell plays on) and the music stops.
+void cleanUpSoundsAndMusic() {
+    CleanUpSounds();
+    if (IsMP3Playing()) StopMP3();
+}
+
 void failStart(const QString& text) {
     if (!eng.Quitting) vb::MsgBox(text, vb::vbCritical);
-    CleanUpSounds();
+    cleanUpSoundsAndMusic();
     // Nothing of the run stays behind: the move log goes with the sounds.
     removeMoveLog();
     BackupFile().close();
@@ -432,7 +438,7 @@ void ExitLeft(int whoClosed) {
     });
 
     step("deleting the temporary files", [] {
-        CleanUpSounds();
+        cleanUpSoundsAndMusic();
         return true;
     });
 

@@ -6,29 +6,22 @@
 #include "engine/deal.h"
 #include "engine/display.h"
 #include "engine/frm_grisk.h"
+#include "engine/internet_link.h"
 #include "engine/player_record.h"
-#include "engine/reshuffle_net.h"
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/answer_rounds.h"
-#include "net/deal_lines.h"
-#include "net/protocol.h"
-#include "net/receive.h"
-#include "net/sockets.h"
-#include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/vb.h"
 #include "records/state.h"
-#include "shell/state.h"
 
 namespace grisk {
 
 namespace {
 
-bool isRemote() { return inet.NetPeers != 0 && inet.IsHost != 1; }
-bool isHost() { return inet.NetPeers != 0 && inet.IsHost == 1; }
+bool isRemote() { return TheInternetLink().Online() && !TheInternetLink().IsHost(); }
+bool isHost() { return TheInternetLink().Online() && TheInternetLink().IsHost(); }
 
 // Card i at stock position i with its rank, then the shuffle: all decks as
 // one pack, or each player's deck within its own 52 positions.
@@ -45,64 +38,6 @@ void buildAndShuffleStock() {
         for (int k = 1; k <= eng.NumPlayers; ++k) ShuffleDeck(52 * (k - 1) + 1, 52 * k, 52 * (k - 1));
     }
     eng.StockCount = eng.TotalCards;
-}
-
-// A deck or first player from the host that cannot be played.
-void refuseHostDeal() {
-    eng.Pturn = 0;  // no game was dealt: none to save
-    RefuseHostCards(QStringLiteral("The dealer's cards came through damaged, so this game cannot be "
-                                   "dealt.\nThe connection to the dealer has been closed."));
-}
-
-// The host's deck, read into the stock; its rules replace ours.
-bool takeHostDeck() {
-    if (!NetAwaitLine(nsDeck, {}, {nsSeatList})) return false;
-    const std::optional<ReceivedDeck> deck =
-        ParseDeckPayload(inet.NetPayload, inet.PeerVersion, eng.TotalCards, true, eng.TotalCards);
-    if (!deck) {
-        refuseHostDeal();
-        return false;
-    }
-    for (int i = 1; i <= eng.TotalCards; ++i) {
-        eng.Deck(0, i) = deck->numbers[static_cast<std::size_t>(i - 1)];
-        eng.Deck(1, i) = deck->ranks[static_cast<std::size_t>(i - 1)];
-    }
-    if (deck->rules) {
-        eng.SideOption = deck->rules->SideOption;
-        eng.ForcedCards = deck->rules->ForcedCards;
-        eng.NoWildAce = deck->rules->NoWildAce;
-        eng.DecksSeparate = deck->rules->DecksSeparate;
-        eng.SideShape = 25 - eng.SideOption;
-        eng.OppSideShape = 50 - eng.SideOption;
-    }
-    eng.StockCount = eng.TotalCards;
-    NetAnswerHost(QStringLiteral("DK"));
-    return true;
-}
-
-bool sendDeckToPeers() {
-    if (!NetWaitUntil([] { return inet.NetState == nsGameStart; })) return false;
-    const DeckRules rules{eng.SideOption, eng.ForcedCards, eng.NoWildAce, eng.DecksSeparate};
-    return NetSendAndAwait(BuildDeckLine(eng.Deck, eng.TotalCards, inet.PeerVersion, rules), nsDeck);
-}
-
-// The first player from the host's "TR" (the dispatcher has set Pturn).
-bool takeHostTurn() {
-    if (!NetAwaitLine(nsTurn, {}, {nsGameStart, nsSeatList})) return false;
-    if (inet.MsgNumber < 1 || inet.MsgNumber > eng.NumPlayers) {
-        refuseHostDeal();
-        return false;
-    }
-    NetAnswerHost(QStringLiteral("TR"));
-    if (eng.NumPlayers >= 3 && !PeerVersionAtMost(inet.PeerVersion, "74")) PturnCalculate();
-    return true;
-}
-
-bool sendTurnToPeers() {
-    // A newer peer of a two-player game counts the seats from its side.
-    int n = eng.Pturn;
-    if (!PeerVersionAtMost(inet.PeerVersion, "74") && eng.NumPlayers == 2) n = eng.Pturn == 1 ? 2 : 1;
-    return NetSendAndAwait(BuildTurnLine(n), nsTurn);
 }
 
 // SideOption + 1 rounds from the top of the stock, one card a round to each
@@ -152,7 +87,7 @@ int LocalSeatOfHostSeat(int h, int mySeat, int players) {
 
 int LocalSeatOfHostSeat(int h) {
     if (!isRemote()) return h;
-    return LocalSeatOfHostSeat(h, inet.MySeat, eng.NumPlayers);
+    return LocalSeatOfHostSeat(h, TheInternetLink().MySeat(), eng.NumPlayers);
 }
 
 std::vector<int> DealOrder() {
@@ -206,7 +141,7 @@ void ResetTableDisplay() {
     eng.OppSideCount = 0;
     eng.HandCount = 5;
     eng.UsedCount = 0;
-    inet.PeerPeeking = false;
+    TheInternetLink().TableCleared();
 
     recs.NudgeCount.clear();
     eng.OppHoldTable.clear();
@@ -232,7 +167,7 @@ void ResetTableDisplay() {
 
     // An undo keeps the counter's count and the peek.
     if (!eng.UndoRequested) {
-        cmd.CounterUsed = false;
+        eng.CounterUsed = false;
         eng.Peeking = false;
     }
     TheDisplay().ResetTablePictures();
@@ -241,25 +176,15 @@ void ResetTableDisplay() {
 bool SetUp() {
     eng.GameBusy = true;
     if (isRemote()) ResetTableDisplay();
-    if (inet.NetPeers == 0) {
-        if (inet.SavedMoveDelay != 0) {
-            // Back to this machine's own speed, once.
-            eng.CompDelay = inet.SavedMoveDelay;
-            inet.SavedMoveDelay = 0;
-        }
-        inet.IsHost = 0;
-    }
+    InternetLink& net = TheInternetLink();
+    net.DealBegins();
 
-    if (!isRemote()) {
-        buildAndShuffleStock();
-        inet.NetPayload.clear();
-    }
+    if (!isRemote()) buildAndShuffleStock();
     NoteCardsMoved();  // the stock in its new order
-    if (isHost() && !sendDeckToPeers()) return false;
-    if (isRemote() && !takeHostDeck()) return false;
+    if (isHost() && !net.SendDeck()) return false;
+    if (isRemote() && !net.TakeDeck()) return false;
 
-    inet.NetPayload.clear();
-    if (inet.NetPeers != 0) ShowRulesSummary();
+    if (net.Online()) ShowRulesSummary();
     eng.Player2.RecSideShape = 50 - eng.SideOption;
     eng.Player2.RecSideCount = eng.SideOption + 1;
     if (eng.NumPlayers >= 3) {
@@ -280,9 +205,9 @@ bool SetUp() {
     eng.Pturn = first.seat;
     eng.TieCount = first.tieCount;
 
-    if (isRemote() && !takeHostTurn()) return false;
+    if (isRemote() && !net.TakeFirstPlayer()) return false;
     WhosOnFirst();
-    if (isHost() && !sendTurnToPeers()) return false;
+    if (isHost() && !net.SendFirstPlayer()) return false;
 
     eng.RecountHand = 1;
     eng.TurnStart = 2;

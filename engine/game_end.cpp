@@ -12,9 +12,6 @@
 #include "engine/internet_link.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
-#include "net/protocol.h"
-#include "net/receive.h"
-#include "net/state.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
@@ -29,10 +26,9 @@ namespace grisk {
 namespace {
 
 constexpr int kOverflowWarning = 32000;
-constexpr int kNetGamePending = 99;  // NetPeers while a lost session's end still runs
 
 // However Game_End leaves, the game is released: the close button and the
-// menus work again, and a lost session's mark is taken off.
+// menus work again, and a session lost meanwhile is over.
 class ReleaseAtEnd {
 public:
     ReleaseAtEnd() = default;
@@ -40,7 +36,7 @@ public:
         eng.GameBusy = false;
         // The tutorial keeps the menus locked until it closes.
         eng.MenuLocked = eng.TutorialOn;
-        if (inet.NetPeers == kNetGamePending) inet.NetPeers = 0;
+        TheInternetLink().GameEndReleased();
     }
     ReleaseAtEnd(const ReleaseAtEnd&) = delete;
     ReleaseAtEnd& operator=(const ReleaseAtEnd&) = delete;
@@ -125,31 +121,12 @@ void countInProfile() {
 
 // An Internet game counted in the session and the Internet score file.
 void countInSession(bool humanWon, const QString& winner) {
-    if (humanWon) inet.NetSessionWins += 1;
-    inet.NetSessionGames += 1;
-    TheInternetLink().CountGame(humanWon ? QString() : winner);
-    eng.EndText = "Your scores this NET session:\n" + QString::number(inet.NetSessionGames) + " games played\n" +
-                  vb::Str(inet.NetSessionWins) + " wins, " + vb::Str(inet.NetSessionMargin) + " margin";
+    eng.EndText = TheInternetLink().CountGame(humanWon ? QString() : winner);
     vb::Control& line = frmGrisk().Label9(2);
     const double size = line.FontSize();
     line.setFontSize(size - 2);
     line.setCaption(eng.EndText);
     line.setFontSize(size);
-}
-
-// A remote machine waits for the host's next game or the session's end.
-// False when the program is closing.
-bool awaitHostsNextGame() {
-    while (!TheInternetLink().GameInterrupted()) {
-        if (eng.Quitting) return false;
-        if (inet.NetPeers == 0) {
-            inet.NetPeers = kNetGamePending;
-            return true;
-        }
-        NetWaitForData(0);
-        waits::DoEvents();
-    }
-    return !eng.Quitting;
 }
 
 }  // namespace
@@ -208,7 +185,8 @@ void Game_End() {
     // Only an empty pay-off pile ends a game, and only one of them can be.
     if ((eng.SideCount == 0) == (eng.OppSideCount == 0)) return;
 
-    const bool local = inet.NetPeers == 0;
+    InternetLink& net = TheInternetLink();
+    const bool local = !net.Online();
     const bool humanWon = eng.SideCount == 0;
     QString winner;
     int row = -1;
@@ -247,7 +225,7 @@ void Game_End() {
         countInSession(humanWon, winner);
         eng.MenuLocked = false;
         eng.GameBusy = false;
-        if (inet.IsHost != 1 && !awaitHostsNextGame()) return;
+        if (!net.IsHost() && !net.AwaitHostsNextGame()) return;
     }
 
     eng.GameBusy = false;
@@ -257,7 +235,7 @@ void Game_End() {
     recs.TurnCount = 0;
     TheDisplay().SetHoldImagePicture();
 
-    if (inet.NetPeers == 0 && inet.NetState != nsGone) {
+    if (!net.Online() && !net.PeerLost()) {
         if (!humanWon && !recs.SkipLoseShow && row >= 0) {
             if (recs.SoundLevel == 0) sound::PlayAsync(eng.SoundFiles(13));
             Flash(row);

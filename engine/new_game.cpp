@@ -5,14 +5,10 @@
 #include "engine/deal.h"
 #include "engine/display.h"
 #include "engine/frm_grisk.h"
+#include "engine/internet_link.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/answer_rounds.h"
-#include "net/protocol.h"
-#include "net/receive.h"
-#include "net/sockets.h"
-#include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "records/state.h"
@@ -47,19 +43,19 @@ bool opponentLetsGo() {
 // start.
 bool hostStartsGame(FrmGrisk& f) {
     ResetTableDisplay();
-    if (eng.NumPlayers != inet.NetPeers + 1) {
-        vb::MsgBox("You have" + vb::Str(inet.NetPeers) + " opponent(s).\nUse the Internet Menu, Host "
+    InternetLink& net = TheInternetLink();
+    if (eng.NumPlayers != net.Peers() + 1) {
+        vb::MsgBox("You have" + vb::Str(net.Peers()) + " opponent(s).\nUse the Internet Menu, Host "
                    "Setup option to change the setup to match the number of players.");
         return false;
     }
     EnablePileRange(false, 1, 10);
     eng.DealAllowed = false;
     f.StatusMsg.setVisible(false);
-    NetBeginAnswerRound(nsGameStart);
-    NetSendToPeers(QStringLiteral("GS"));
+    net.AnnounceNewGame();
     TheDisplay().ShowStatusNotice(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
     f.Label9(0).setCaption(QStringLiteral("WAITING for Opponent"));
-    if (!NetAwaitAnswers()) return false;
+    if (!net.AwaitDealButtons()) return false;
     f.StatusMsg.setVisible(false);
     f.Label9(0).setCaption(QString());
     return true;
@@ -75,24 +71,16 @@ void unloadPileInformation() {
 // False when the game ended while it waited.
 bool answerHostsGame(FrmGrisk& f) {
     f.StatusMsg.setVisible(false);
-    if (inet.NetState == nsGameStart) {
-        NetAnswerHost(QStringLiteral("GS"));
-    } else if (inet.NetState == nsRecover) {
-        NetAnswerHost(QStringLiteral("RC"));
-        if (!PeerVersionAtMost(inet.PeerVersion, "74")) {
-            if (!NetAwaitLine(nsResume, {})) return false;
-            if (recs.SoundLevel != 2) TheDisplay().PlayCardSound(1);
-        }
-    }
+    const InternetLink::HostsGame answer = TheInternetLink().AnswerHostsGame();
+    if (answer == InternetLink::HostsGame::Ended) return false;
+    if (answer == InternetLink::HostsGame::Resumed && recs.SoundLevel != 2) TheDisplay().PlayCardSound(1);
     if (f.LabelPeek.Visible()) f.LabelPeek.setVisible(false);
-    inet.MoveArrived = true;
     return true;
 }
 
 // A saved game the host sent goes on from where it was saved.
 void resumeReceivedGame(FrmGrisk& f) {
-    inet.NetRestorePending = 0;
-    if (inet.LastKind.inRange({inet.NetSockIndex})) inet.LastKind(inet.NetSockIndex) = nsResume;
+    TheInternetLink().SavedGameResumes();
     TheDisplay().ShowStackShapes(true);
     TheDisplay().RedrawTable();
     const bool mine = eng.Pturn == 1;
@@ -109,7 +97,7 @@ void resumeReceivedGame(FrmGrisk& f) {
 
 bool Game_New() {
     FrmGrisk& f = frmGrisk();
-    const bool local = inet.NetPeers == 0;
+    const bool local = !TheInternetLink().Online();
     if (local && eng.FlowRunning) {
         eng.DealFromGameNew = true;
         f.cmdDeal_Click();
@@ -154,7 +142,7 @@ void FrmGrisk::Click(vb::Control& c) {
 }
 
 void FrmGrisk::cmdDeal_Click() {
-    const bool local = inet.NetPeers == 0;
+    const bool local = !TheInternetLink().Online();
     if (local && eng.FlowRunning) {
         // The end-of-game card flow stops; nothing else happens.
         eng.FlowClicked = true;
@@ -174,9 +162,9 @@ void FrmGrisk::cmdDeal_Click() {
         return;
     }
 
-    if (inet.IsHost != 1) {
+    if (!TheInternetLink().IsHost()) {
         if (!answerHostsGame(*this)) return;
-        if (inet.NetRestorePending == 1) {
+        if (TheInternetLink().SavedGameReceived()) {
             resumeReceivedGame(*this);
             return;
         }

@@ -6,11 +6,9 @@
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/program_sound.h"
-#include "engine/reshuffle_net.h"
 #include "engine/stalemate.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/state.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "platform/vberror.h"
@@ -86,7 +84,7 @@ void Add_Used() {
     const int c = eng.TargetCenter;
     f.Label9(0).setCaption(QStringLiteral(" CLEARING "));
     f.Label9(0).setVisible(true);
-    if (inet.NetPeers != 0 && eng.Pturn != 1) Pause(0.5);
+    if (TheInternetLink().Online() && eng.Pturn != 1) Pause(0.5);
     f.LblWild(c).setVisible(false);
     for (int k = 1; k <= kFullPile; ++k) {
         eng.UsedCount += 1;
@@ -98,7 +96,7 @@ void Add_Used() {
     eng.CenterCount(c) = 0;
     NoteCardsMoved();
     PlayProgramSound(kSoundClearing);
-    Pause(inet.NetPeers != 0 ? 0.2 : 2 * eng.CompDelay);
+    Pause(TheInternetLink().Online() ? 0.2 : 2 * eng.CompDelay);
     TheDisplay().ShowEmptyPile(PileRow::Centre, c);
     Pause(2 * eng.CompDelay);
     f.Label9(0).setVisible(false);
@@ -130,6 +128,7 @@ const QString kDroppedTheCards =
 void RESHUFFLE() {
     if (eng.UsedCount == 0) return;
     FrmGrisk& f = frmGrisk();
+    InternetLink& net = TheInternetLink();
     const int stockBefore = eng.StockCount;
     try {
         f.PicCenter(0).setVisible(false);
@@ -137,35 +136,33 @@ void RESHUFFLE() {
         ChatButtonHold chat;
         PlayProgramSound(kSoundShuffle);
 
-        if (inet.NetPeers != 0 && inet.IsHost == 0) {
-            f.Label9(0).setCaption(inet.HostName + " Reshuffled");
+        if (net.IsClient()) {
+            f.Label9(0).setCaption(net.HostName() + " Reshuffled");
             f.Label9(0).setVisible(true);
             Pause(0.75);
-            const HostStock got = TakeStockFromHost();
-            if (got != HostStock::Taken) {
+            const InternetLink::HostStock got = net.TakeStock();
+            if (got != InternetLink::HostStock::Taken) {
                 // The exchange ended early or the host's stock was damaged: the
                 // stock stays as it was and the used pile keeps its cards.
                 eng.StockCount = stockBefore;
                 f.Label9(0).setCaption(QString());
                 f.PicCenter(0).setVisible(true);
-                if (got == HostStock::Damaged) RefuseHostCards(kDroppedTheCards);
+                if (got == InternetLink::HostStock::Damaged) net.RefuseHostCards(kDroppedTheCards);
                 return;
             }
             emptyUsedPile();
             NoteCardsMoved();
         } else {
-            inet.NetPayload.clear();  // what it held is stale: the new stock goes out
-            vb::Control& line = f.Label9(inet.NetPeers == 0 ? 2 : 0);
+            vb::Control& line = f.Label9(net.Online() ? 0 : 2);
             line.setCaption(QStringLiteral("I Reshuffled"));
-            if (inet.NetPeers != 0) line.setVisible(true);
+            if (net.Online()) line.setVisible(true);
             Pause(0.75);
             Pause(eng.CompDelay);
             stockFromUsedPile();
-            if (inet.NetPeers != 0) inet.NetPayload = ReshuffleDeckLine();
             emptyUsedPile();
             NoteCardsMoved();
-            if (inet.NetPeers == 0) f.Label9(2).setCaption(QStringLiteral(" "));
-            if (inet.NetPeers != 0) SendStockToPeers();
+            if (!net.Online()) f.Label9(2).setCaption(QStringLiteral(" "));
+            if (net.Online()) net.SendStock();
         }
     } catch (const vb::Error&) {
         ShowDealerError();

@@ -12,7 +12,6 @@
 #include "platform/sound.h"
 #include "platform/vberror.h"
 #include "records/state.h"
-#include "shell/music.h"
 
 namespace grisk {
 
@@ -49,7 +48,6 @@ void CleanUpSounds() {
         for (const QString& name : sounds.entryList({QStringLiteral("*.pmw")}, QDir::Files | QDir::Hidden))
             sounds.remove(name);
     }
-    if (IsMP3Playing()) StopMP3();
 }
 
 long ExtractResourceToFile(int resId, const QString& resType, const QString& fileName) {

@@ -11,7 +11,6 @@
 #include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
-#include "engine/reshuffle_net.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "platform/msgbox.h"
@@ -143,10 +142,10 @@ void STALEMATE() {
             f.Label9(2).setCaption(QStringLiteral("You tossed the Stalemated game. Press F2 to start a new game or "
                                                   "select New Game from the menu."));
         } else if (TheInternetLink().Online()) {
-            SendStalemateRecovery();
+            TheInternetLink().SendStalemateRecovery();
         }
     } else {
-        const int decision = AwaitStalemateDecision();
+        const int decision = TheInternetLink().AwaitStalemateDecision();
         if (decision < 0) return;
         recover = decision == 1;
     }

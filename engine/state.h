@@ -125,6 +125,7 @@ struct EngineState {
     // turn was restored or restarted since the deal.
     bool DealFromGameNew = false;
     bool TurnRestored = false;
+    bool CounterUsed = false;  // the card counter was opened this game
 
     // Folders, set once at start-up.
     QString AppFolder;        // no trailing separator

@@ -4,17 +4,25 @@
 #include "engine/internet_link.h"
 #include "engine/state.h"
 #include "net/answer_rounds.h"
+#include "net/deck_exchange.h"
 #include "net/dispatcher.h"
 #include "net/frm_chat.h"
 #include "net/internet_scores.h"
 #include "net/move_lines.h"
 #include "net/protocol.h"
+#include "net/receive.h"
 #include "net/remote_turn.h"
+#include "net/sockets.h"
 #include "net/state.h"
+#include "platform/eventwait.h"
+#include "platform/vb.h"
 
 namespace grisk {
 
 namespace {
+
+// NetPeers while the end of a game whose session was lost still runs.
+constexpr int kNetGamePending = 99;
 
 // Sends a bare line and waits until every machine has answered it; false
 // when the wait ended otherwise.
@@ -42,6 +50,16 @@ public:
         const int s = inet.NetState;
         return s == nsGone || s == nsEndGame || s == nsGameStart || s == nsSeatList;
     }
+
+    bool PeerLost() const override { return inet.NetState == nsGone; }
+
+    bool IsClient() const override { return inet.NetPeers != 0 && inet.IsHost == 0; }
+
+    QString HostName() const override { return inet.HostName; }
+
+    int MySeat() const override { return inet.MySeat; }
+
+    bool SavedGameReceived() const override { return inet.NetRestorePending == 1; }
 
     void SendPlayCard() override {
         SetChatSend(false);
@@ -86,15 +104,109 @@ public:
 
     void ForgetLastLine() override { inet.NetState = 0; }
 
+    void TableCleared() override { inet.PeerPeeking = false; }
+
+    void AnnounceNewGame() override {
+        NetBeginAnswerRound(nsGameStart);
+        NetSendToPeers(QStringLiteral("GS"));
+    }
+
+    bool AwaitDealButtons() override { return NetAwaitAnswers(); }
+
+    HostsGame AnswerHostsGame() override {
+        HostsGame answer = HostsGame::Answered;
+        if (inet.NetState == nsGameStart) {
+            NetAnswerHost(QStringLiteral("GS"));
+        } else if (inet.NetState == nsRecover) {
+            NetAnswerHost(QStringLiteral("RC"));
+            if (!PeerVersionAtMost(inet.PeerVersion, "74")) {
+                if (!NetAwaitLine(nsResume, {})) return HostsGame::Ended;
+                answer = HostsGame::Resumed;
+            }
+        }
+        inet.MoveArrived = true;
+        return answer;
+    }
+
+    void SavedGameResumes() override {
+        inet.NetRestorePending = 0;
+        if (inet.LastKind.inRange({inet.NetSockIndex})) inet.LastKind(inet.NetSockIndex) = nsResume;
+    }
+
+    void DealBegins() override {
+        if (inet.NetPeers == 0) {
+            if (inet.SavedMoveDelay != 0) {
+                // Back to this machine's own speed, once.
+                eng.CompDelay = inet.SavedMoveDelay;
+                inet.SavedMoveDelay = 0;
+            }
+            inet.IsHost = 0;
+        }
+        // A client's deck comes from the host; every other deal is made here.
+        if (inet.NetPeers == 0 || inet.IsHost == 1) inet.NetPayload.clear();
+    }
+
+    bool SendDeck() override { return payloadTaken(SendDeckToPeers()); }
+
+    bool TakeDeck() override { return payloadTaken(TakeHostDeck()); }
+
+    bool TakeFirstPlayer() override { return TakeHostTurn(); }
+
+    bool SendFirstPlayer() override { return SendTurnToPeers(); }
+
+    void SendStock() override {
+        inet.NetPayload = ReshuffleDeckLine();
+        SendStockToPeers();
+    }
+
+    HostStock TakeStock() override { return TakeStockFromHost(); }
+
+    void RefuseHostCards(const QString& text) override { grisk::RefuseHostCards(text); }
+
+    void SendStalemateRecovery() override { grisk::SendStalemateRecovery(); }
+
+    int AwaitStalemateDecision() override { return grisk::AwaitStalemateDecision(); }
+
     bool ChatSendEnabled() const override { return FrmChatExists() && frmChat().Command1.Enabled(); }
 
     void SetChatSend(bool enabled) override {
         if (FrmChatExists()) frmChat().Command1.setEnabled(enabled);
     }
 
-    void CountGame(const QString& winner) override { Scores_Net(winner); }
+    QString CountGame(const QString& winner) override {
+        // The human won when its pay-off pile is empty (as the score file
+        // counts the margin).
+        if (eng.SideCount == 0) inet.NetSessionWins += 1;
+        inet.NetSessionGames += 1;
+        Scores_Net(winner);
+        return "Your scores this NET session:\n" + QString::number(inet.NetSessionGames) + " games played\n" +
+               vb::Str(inet.NetSessionWins) + " wins, " + vb::Str(inet.NetSessionMargin) + " margin";
+    }
+
+    bool AwaitHostsNextGame() override {
+        while (!GameInterrupted()) {
+            if (eng.Quitting) return false;
+            if (inet.NetPeers == 0) {
+                inet.NetPeers = kNetGamePending;
+                return true;
+            }
+            NetWaitForData(0);
+            waits::DoEvents();
+        }
+        return !eng.Quitting;
+    }
+
+    void GameEndReleased() override {
+        if (inet.NetPeers == kNetGamePending) inet.NetPeers = 0;
+    }
 
 private:
+    // The deck's exchange went through: what it read or sent is done with.
+    static bool payloadTaken(bool exchanged) {
+        if (exchanged) inet.NetPayload.clear();
+        return exchanged;
+    }
+
     void clearWaitBanner() {
         vb::Control& banner = frmGrisk().Label9(0);
         banner.setCaption(QString());

@@ -9,7 +9,6 @@
 #include "platform/sound.h"
 #include "shell/frm_about.h"
 #include "shell/help.h"
-#include "shell/state.h"
 #include "shell/tips.h"
 #include "shell/tutorial.h"
 #include "table/card_counter.h"
@@ -25,7 +24,7 @@ constexpr char kHomePage[] = "https://quenmoor.example/grisk-and-varnok/";
 constexpr char kAddressCheckPage[] = "https://quenmoor.example/grisk-and-varnok/your-address";
 
 void showCardCounter() {
-    if (cmd.CounterUsed) {
+    if (eng.CounterUsed) {
         vb::MsgBox(QStringLiteral("Sorry, I lost count when you restored the game!"), vb::vbExclamation,
                    QStringLiteral("Memory Failure"));
         return;

@@ -1,13 +1,12 @@
 // The command subsystem's shared flags. The flags the game itself reads
-// (the tutorial, undo, restart, developer mode, the card flow) live in the
-// engine's state (engine/state.h).
+// (the tutorial, undo, restart, developer mode, the card flow, the card
+// counter's use) live in the engine's state (engine/state.h).
 #pragma once
 
 namespace grisk {
 
 struct ShellState {
     bool FormLoading = false;
-    bool CounterUsed = false;   // the card counter was opened this game
     // A saved game was restored from the Game menu; an Internet host
     // restarted the game (read when the game is sent).
     bool MenuNewGame = false;

@@ -43,6 +43,7 @@
 #include "shell/frm_options.h"
 #include "shell/keyboard.h"
 #include "shell/menu_commands.h"
+#include "shell/music.h"
 #include "shell/state.h"
 #include "shell/tips.h"
 #include "shell/tutorial.h"
@@ -160,6 +161,18 @@ TEST_F(StartupTest, TheRunsFilesAreThereWhenFirstReadAndGoAtShutDown) {
         EXPECT_TRUE(soundsLeft().isEmpty()) << soundsLeft().join(' ').toStdString();
     }
     vb::forms::setScreenWindows(false);
+}
+
+// The music still playing when the program closes stops with it (where
+// there is no sound device, nothing plays to stop).
+TEST_F(StartupTest, TheMusicStopsAtShutDown) {
+    start();
+    ASSERT_TRUE(frmGrisk().isLoaded());
+    PlayMP3(QStringLiteral(GRISK_BINARY_DIR "/tests/Data/Intro.mp3"));
+    if (!IsMP3Playing()) GTEST_SKIP() << "no sound device here: no music plays";
+    close();
+    EXPECT_EQ(ExitLeftRuns(), 1);
+    EXPECT_FALSE(IsMP3Playing());
 }
 
 // A close before the table has painted, or while it paints for the first

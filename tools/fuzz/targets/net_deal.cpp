@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "engine/deal.h"
-#include "engine/reshuffle_net.h"
 #include "engine/state.h"
+#include "net/deck_exchange.h"
 #include "net/state.h"
 #include "tools/fuzz/fuzz_game.h"
 #include "tools/fuzz/fuzz_target.h"

@@ -1,8 +1,7 @@
-#include "engine/reshuffle_net.h"
+#include "net/deck_exchange.h"
 
-#include "engine/frm_grisk.h"
+#include "engine/deal.h"
 #include "engine/state.h"
-#include "platform/msgbox.h"
 #include "net/answer_rounds.h"
 #include "net/deal_lines.h"
 #include "net/dispatcher.h"
@@ -20,7 +19,63 @@ void sendToEveryPeer(const QString& line) {
     int allSlots = 0;
     NetSendToOthers(message, allSlots);
 }
+
+// A deck or first player from the host that cannot be played.
+void refuseHostDeal() {
+    eng.Pturn = 0;  // no game was dealt: none to save
+    RefuseHostCards(QStringLiteral("The dealer's cards came through damaged, so this game cannot be "
+                                   "dealt.\nThe connection to the dealer has been closed."));
+}
 }  // namespace
+
+bool TakeHostDeck() {
+    if (!NetAwaitLine(nsDeck, {}, {nsSeatList})) return false;
+    const std::optional<ReceivedDeck> deck =
+        ParseDeckPayload(inet.NetPayload, inet.PeerVersion, eng.TotalCards, true, eng.TotalCards);
+    if (!deck) {
+        refuseHostDeal();
+        return false;
+    }
+    for (int i = 1; i <= eng.TotalCards; ++i) {
+        eng.Deck(0, i) = deck->numbers[static_cast<std::size_t>(i - 1)];
+        eng.Deck(1, i) = deck->ranks[static_cast<std::size_t>(i - 1)];
+    }
+    if (deck->rules) {
+        eng.SideOption = deck->rules->SideOption;
+        eng.ForcedCards = deck->rules->ForcedCards;
+        eng.NoWildAce = deck->rules->NoWildAce;
+        eng.DecksSeparate = deck->rules->DecksSeparate;
+        eng.SideShape = 25 - eng.SideOption;
+        eng.OppSideShape = 50 - eng.SideOption;
+    }
+    eng.StockCount = eng.TotalCards;
+    NetAnswerHost(QStringLiteral("DK"));
+    return true;
+}
+
+bool SendDeckToPeers() {
+    if (!NetWaitUntil([] { return inet.NetState == nsGameStart; })) return false;
+    const DeckRules rules{eng.SideOption, eng.ForcedCards, eng.NoWildAce, eng.DecksSeparate};
+    return NetSendAndAwait(BuildDeckLine(eng.Deck, eng.TotalCards, inet.PeerVersion, rules), nsDeck);
+}
+
+bool TakeHostTurn() {
+    if (!NetAwaitLine(nsTurn, {}, {nsGameStart, nsSeatList})) return false;
+    if (inet.MsgNumber < 1 || inet.MsgNumber > eng.NumPlayers) {
+        refuseHostDeal();
+        return false;
+    }
+    NetAnswerHost(QStringLiteral("TR"));
+    if (eng.NumPlayers >= 3 && !PeerVersionAtMost(inet.PeerVersion, "74")) PturnCalculate();
+    return true;
+}
+
+bool SendTurnToPeers() {
+    // A newer peer of a two-player game counts the seats from its side.
+    int n = eng.Pturn;
+    if (!PeerVersionAtMost(inet.PeerVersion, "74") && eng.NumPlayers == 2) n = eng.Pturn == 1 ? 2 : 1;
+    return NetSendAndAwait(BuildTurnLine(n), nsTurn);
+}
 
 QString ReshuffleDeckLine() { return BuildDeckLine(eng.Deck, eng.StockCount, inet.PeerVersion, std::nullopt); }
 

@@ -1,10 +1,28 @@
-// The Internet half of a reshuffle: the host sends its new stock, every
-// other machine takes it from the host's "DK".
+// The cards an Internet game's host hands out: the deal's deck and first
+// player, a reshuffle's new stock (the host sends, every other machine
+// takes them from the host's "DK" and "TR"), and the stalemate's decision.
+// The game reaches them through its Internet link (net/game_link.cpp).
 #pragma once
 
 #include <QString>
 
+#include "engine/internet_link.h"
+
 namespace grisk {
+
+// Host: the deck of the deal (positions 1..TotalCards) with the rules, sent
+// once every peer has answered the new game, and the first player; each
+// waits until every peer has answered. False when the wait ended otherwise.
+bool SendDeckToPeers();
+bool SendTurnToPeers();
+
+// Remote machine: the host's deck read into the stock (its rules replace
+// ours), and the first player from the host's "TR" (the dispatcher has set
+// Pturn), each answered. False when the wait ended otherwise or the host's
+// line could not be played: the connection is then closed and the player
+// told.
+bool TakeHostDeck();
+bool TakeHostTurn();
 
 // The "DK" line of the stock positions 1..StockCount, as the peer reads it.
 QString ReshuffleDeckLine();
@@ -18,7 +36,7 @@ void SendStockToPeers();
 // untouched, when the wait ended early (a stalemate given up, a peer lost,
 // the game ended or restarted, no peers left); Damaged, with the stock
 // untouched, when the line was not a stock of that size.
-enum class HostStock { Taken, Ended, Damaged };
+using HostStock = InternetLink::HostStock;
 HostStock TakeStockFromHost();
 
 // Cards from the host that cannot be played (a deal or a reshuffle): the
@@ -26,10 +44,6 @@ HostStock TakeStockFromHost();
 // waiting for an answer that never comes; the player is told with `text` in
 // the "Dealer Error" box, and the Deal button is shown for a new game.
 void RefuseHostCards(const QString& text);
-
-}  // namespace grisk
-
-namespace grisk {
 
 // Host: tells every peer that the stalemated cards are reshuffled (the bare
 // "OK"; no answers are awaited).
