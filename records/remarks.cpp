@@ -1,13 +1,13 @@
 #include "records/remarks.h"
 
 #include "engine/cards.h"
+#include "engine/display.h"
 #include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
 #include "platform/random.h"
 #include "records/state.h"
-#include "table/avatar.h"
 
 namespace grisk {
 
@@ -26,7 +26,7 @@ void ShowRandomComment() {
     f.Timer1.Enabled = false;
     auto& nudge = recs.NudgeCount;
     if (nudge(0) < 0 || nudge(0) > 3) return;
-    if (eng.NumPlayers >= 3) ShowAvatar(eng.Player2.Avatar);
+    if (eng.NumPlayers >= 3) TheDisplay().ShowAvatar(eng.Player2.Avatar);
     if (nudge(0) == 0) {
         for (int i = 1; i <= 3; ++i) {
             int r = 0;
