@@ -53,7 +53,8 @@ def exported(library):
     defined = set()
     out = subprocess.run(['nm', '-D', '--defined-only', library], capture_output=True, text=True, check=True).stdout
     parse((line.split() for line in out.splitlines()), defined, set())
-    return defined
+    # A shared library's symbols carry their version ("name@@Qt_6").
+    return {name.split('@')[0] for name in defined}
 
 
 def source_of(obj):
