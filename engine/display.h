@@ -6,6 +6,7 @@
 // simulator run with no window at all. Whoever starts the game installs one.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 namespace vb {
@@ -74,6 +75,10 @@ public:
     virtual void PlayCardSound(int soundNo) = 0;
     // The speaker's beep, n times.
     virtual void Beeps(int n) = 0;
+
+    // Where seat 1's card in slot lies on the table (pixels): the home that
+    // a discard the rules refuse puts it back to.
+    virtual QPoint CardHome(int slot) = 0;
 };
 
 // Shows nothing: for the simulator, the planner and tests that need no table.
@@ -106,6 +111,7 @@ public:
     void DebugShowDeck() override {}
     void PlayCardSound(int) override {}
     void Beeps(int) override {}
+    QPoint CardHome(int) override { return {}; }
 };
 
 // The display in force: the silent one until another is installed.

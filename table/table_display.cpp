@@ -4,6 +4,8 @@
 
 #include "table/frm_grisk.h"
 #include "engine/general.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
 #include "records/stats.h"
 #include "table/animation.h"
 #include "table/animation_flow.h"
@@ -88,6 +90,12 @@ void TableDisplay::PlayCardSound(int soundNo) { grisk::PlayCardSound(soundNo); }
 void TableDisplay::Beeps(int n) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
     for (int i = 0; i < n; ++i) QApplication::beep();
+}
+
+QPoint TableDisplay::CardHome(int slot) {
+    const vb::Control& picture = frmGrisk().Picture7(slot);
+    return {static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.leftTw()))),
+            static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.topTw())))};
 }
 
 TableDisplay& TheTableDisplay() {

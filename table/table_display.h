@@ -35,6 +35,7 @@ public:
     void DebugShowDeck() override;
     void PlayCardSound(int soundNo) override;
     void Beeps(int n) override;
+    QPoint CardHome(int slot) override;
 };
 
 // The one table display of the program and the tests.
