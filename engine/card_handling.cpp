@@ -18,7 +18,7 @@ void HumanDiscard(int source, int holdSlot) {
     // The hand and the hold pictures are locked; the pay-off card stays
     // free, so that a press on it during the other seats' turns is
     // answered.
-    EnablePileRange(frmGrisk().Picture7, false, 2, 10);
+    EnablePileRange(false, 2, 10);
     Player_EndTurn();
 }
 

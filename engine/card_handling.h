@@ -4,10 +4,6 @@
 // themselves are the table's (table/card_drag.h).
 #pragma once
 
-namespace vb {
-class ControlArray;
-}
-
 namespace grisk {
 
 // The human's hand card of slot source (2..6) discarded onto hold slot
@@ -29,9 +25,5 @@ bool TableStillMoving();
 // card was not played (refused, not the human's turn); a move under way
 // already refuses at once and changes nothing.
 bool HumanCenterPlay(int source, int centre, bool dropped);
-
-// A drag of the human's card with the mouse, defined with the window input
-// (table/card_drag.h); the simulator's seat 1 still ends its turn this way.
-void DragHumanCard(int source, vb::ControlArray& target, int index);
 
 }  // namespace grisk

@@ -30,13 +30,13 @@ void ShuffleDeck(int from, int to, int offset) {
     }
 }
 
-bool DealCard(vb::ControlArray& ctl, vb::Array<int, 2>& Slots, int index, int sound) {
+bool DealCard(PileRow row, vb::Array<int, 2>& Slots, int index, int sound) {
     // Everything is checked before anything changes: a damaged stock (from
     // a saved game) or a slot that does not exist leaves the game as it was.
     if (eng.StockCount < 1 || !eng.Deck.inRange({0, eng.StockCount})) return false;
     const int cardNo = eng.Deck(0, eng.StockCount);
     if (cardNo < 1 || cardNo > eng.TotalCards || !eng.Deck.inRange({2, cardNo})) return false;
-    if (index < 1 || !Slots.inRange({1, index}) || !ctl.exists(index)) return false;
+    if (index < 1 || !Slots.inRange({1, index}) || !PilePictures(row).exists(index)) return false;
 
     FrmGrisk& f = frmGrisk();
     eng.CardMoving = true;
@@ -47,7 +47,7 @@ bool DealCard(vb::ControlArray& ctl, vb::Array<int, 2>& Slots, int index, int so
 
     vb::Control& flying = f.Picture1(0);
     const vb::Control& stock = f.PicCenter(0);
-    TheDisplay().DrawCard(f.Picture1, 0, 0, 0);
+    TheDisplay().DrawCard(PileRow::Seat2, 0, 0, 0);
     // The card alone flies: as large as the back it shows.
     const QImage& back = flying.Picture();
     flying.setGeometryTw(stock.leftTw(), stock.topTw(),
@@ -63,13 +63,13 @@ bool DealCard(vb::ControlArray& ctl, vb::Array<int, 2>& Slots, int index, int so
     eng.Deck(2, cardNo) = 1;
     NoteCardsMoved();
 
-    TheDisplay().AnimateCardMove(f.Picture1, 0, ctl, index);
+    TheDisplay().AnimateCardMove(PileRow::Seat2, 0, row, index);
 
-    if (&ctl == &f.Picture7 || eng.Peeking)
-        TheDisplay().DrawCard(ctl, index, cardNo, sound);
+    if (row == PileRow::Seat1 || eng.Peeking)
+        TheDisplay().DrawCard(row, index, cardNo, sound);
     else
-        TheDisplay().DrawCard(ctl, index, 0, sound);
-    ctl(index).setVisible(true);
+        TheDisplay().DrawCard(row, index, 0, sound);
+    PilePictures(row)(index).setVisible(true);
 
     eng.CardMoving = false;
     TheDisplay().UpdateCardCounter();
@@ -83,16 +83,15 @@ int HandCards(const vb::Array<int, 2>& cards) {
     return n;
 }
 
-void EnableCardControl(vb::ControlArray& ctl, int index) { ctl(index).setEnabled(true); }
+void EnableCardControl(int index) { TheDisplay().EnableHumanPile(index, true); }
 
 void EnablePlayerCards(bool flag) {
-    FrmGrisk& f = frmGrisk();
-    for (int i = 1; i <= 10; ++i) f.Picture7(i).setEnabled(eng.TutorialOn && i >= 7 ? true : flag);
+    for (int i = 1; i <= 10; ++i) TheDisplay().EnableHumanPile(i, eng.TutorialOn && i >= 7 ? true : flag);
 }
 
-void EnablePileRange(vb::ControlArray& ctl, bool flag, int first, int last) {
+void EnablePileRange(bool flag, int first, int last) {
     for (int i = std::max(first, 0); i <= std::min(last, 10); ++i)
-        ctl(i).setEnabled(eng.PlayerSlots(0, i) != 0 ? flag : false);
+        TheDisplay().EnableHumanPile(i, eng.PlayerSlots(0, i) != 0 ? flag : false);
 }
 
 }  // namespace grisk

@@ -2,11 +2,8 @@
 // deal of one card from the stock, and enabling the human's pile pictures.
 #pragma once
 
+#include "engine/display.h"
 #include "platform/vbarray.h"
-
-namespace vb {
-class ControlArray;
-}
 
 namespace grisk {
 
@@ -27,16 +24,17 @@ int HandCards(const vb::Array<int, 2>& cards);
 void ShuffleDeck(int from, int to, int offset = 0);
 
 // Deals the stock's top card into slot index of Slots and shows it in
-// ctl(index). Refuses (returns false, nothing changed) when the stock is
+// row's pile index. Refuses (returns false, nothing changed) when the stock is
 // empty (the caller refills it first), when its top is no card of this game
 // (1..TotalCards; a damaged saved game) or when there is no such slot.
-[[nodiscard]] bool DealCard(vb::ControlArray& ctl, vb::Array<int, 2>& Slots, int index, int sound);
+[[nodiscard]] bool DealCard(PileRow row, vb::Array<int, 2>& Slots, int index, int sound);
 
-void EnableCardControl(vb::ControlArray& ctl, int index);
+// The human's slot picture index takes the pointer.
+void EnableCardControl(int index);
 // The human's slot pictures 1..10; while the tutorial runs 7..10 stay enabled.
 void EnablePlayerCards(bool flag);
 // For i = first..last (within 0..10): enabled = flag where the human's slot i
 // holds a card, disabled where it is empty.
-void EnablePileRange(vb::ControlArray& ctl, bool flag, int first, int last);
+void EnablePileRange(bool flag, int first, int last);
 
 }  // namespace grisk

@@ -21,6 +21,15 @@ struct PlayerRecord;
 // The sound number DrawCard takes for "show the pile's empty mark".
 inline constexpr int kEmptyMark = 88;
 
+// A row of the table's piles as the game names them: the stock (0) and the
+// centre piles (1..4); or a seat's piles (1 the human's slots 1..10, 2..4
+// the others'; element 0 of seat 2's row is the card that flies).
+enum class PileRow : int { Centre = 0, Seat1 = 1, Seat2 = 2, Seat3 = 3, Seat4 = 4 };
+// The row of seat 1..4 (another seat raises a subscript error).
+PileRow SeatRow(int seat);
+// The seat whose row this is (0 for the centre).
+inline int SeatOf(PileRow row) { return static_cast<int>(row); }
+
 class Display {
 public:
     virtual ~Display() = default;
@@ -29,12 +38,13 @@ public:
     // its sound (1..5, kEmptyMark for the empty mark); a card's flight; the
     // winner's card flow; a hold pile's outline; a pile's empty mark; the
     // pay-off stacks; the whole table drawn anew.
-    virtual void DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) = 0;
-    virtual void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray& toCtl,
-                                 int toIndex) = 0;
+    virtual void DrawCard(PileRow row, int index, int cardNo, int sound) = 0;
+    virtual void AnimateCardMove(PileRow from, int fromIndex, PileRow to, int toIndex) = 0;
     virtual void AnimateCardsFlow(int displayStyle) = 0;
-    virtual void ShowPileOutline(const vb::Control& pileCtl, bool show, int holdPile) = 0;
-    virtual void ShowEmptyPile(vb::Control& pile) = 0;
+    virtual void ShowPileOutline(PileRow row, int index, bool show, int holdPile) = 0;
+    virtual void ShowEmptyPile(PileRow row, int index) = 0;
+    // The human's pile in slot 1..10 takes the pointer, or no longer does.
+    virtual void EnableHumanPile(int slot, bool flag) = 0;
     virtual void ShowStackShapes(bool show) = 0;
     virtual void RedrawTable() = 0;
     // The table's pictures as a new deal finds them (the model already reset).
@@ -84,11 +94,12 @@ public:
 // Shows nothing: for the simulator, the planner and tests that need no table.
 class SilentDisplay final : public Display {
 public:
-    void DrawCard(vb::ControlArray&, int, int, int) override {}
-    void AnimateCardMove(vb::ControlArray&, int, vb::ControlArray&, int) override {}
+    void DrawCard(PileRow, int, int, int) override {}
+    void AnimateCardMove(PileRow, int, PileRow, int) override {}
     void AnimateCardsFlow(int) override {}
-    void ShowPileOutline(const vb::Control&, bool, int) override {}
-    void ShowEmptyPile(vb::Control&) override {}
+    void ShowPileOutline(PileRow, int, bool, int) override {}
+    void ShowEmptyPile(PileRow, int) override {}
+    void EnableHumanPile(int, bool) override {}
     void ShowStackShapes(bool) override {}
     void RedrawTable() override {}
     void ResetTablePictures() override {}

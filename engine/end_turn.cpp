@@ -68,7 +68,7 @@ void refuseFullPile() {
     f.Label9(1).setCaption(QStringLiteral("That HOLD pile is too full. PICK ANOTHER PILE!"));
     PlayProgramSound(kSoundRefused);
     cardHome();
-    EnablePileRange(f.Picture7, true, 1, 10);
+    EnablePileRange(true, 1, 10);
 }
 
 // The card of SourceSlot onto hold pile DropSlot, on the table and in the piles.
@@ -78,7 +78,7 @@ void discard() {
     const int d = eng.DropSlot;
     const int p = d - 6;
     if (recs.DeckStyle < 6) f.Picture7(d).setBackColor(kWhite);
-    TheDisplay().DrawCard(f.Picture7, d, eng.PlayerSlots(0, s), 4);
+    TheDisplay().DrawCard(PileRow::Seat1, d, eng.PlayerSlots(0, s), 4);
     vb::Control& card = f.Picture7(s);
     card.setVisible(false);
     card.setPicture(QImage());
@@ -86,7 +86,7 @@ void discard() {
     if (eng.PlayerSlots(1, d) != 0) {
         eng.PlayerHoldCount(p) += 1;
         for (int fld : {0, 1}) eng.PlayerHold(fld, p, eng.PlayerHoldCount(p)) = eng.PlayerSlots(fld, d);
-        TheDisplay().ShowPileOutline(f.Picture7(d), true, p);
+        TheDisplay().ShowPileOutline(PileRow::Seat1, d, true, p);
     }
     for (int fld : {0, 1}) {
         eng.PlayerSlots(fld, d) = eng.PlayerSlots(fld, s);
@@ -115,7 +115,7 @@ void Player_EndTurn() {
         // drop locked are free again (unless a move of the human's, a deal
         // or the others' turns still run and hold them).
         if (isHand(eng.SourceSlot)) cardHome();
-        if (!busy) EnablePileRange(frmGrisk().Picture7, true, 1, 10);
+        if (!busy) EnablePileRange(true, 1, 10);
         return;
     }
     FrmGrisk& f = frmGrisk();
@@ -153,7 +153,7 @@ void Player_EndTurn() {
     passTurn();
     f.ImgTurn2.setVisible(true);
     f.ImgTurn1.setVisible(false);
-    EnablePileRange(f.Picture7, true, 7, 10);
+    EnablePileRange(true, 7, 10);
     eng.HumanMissedMove = PlayerMissedMove();
     ComputerTurn();
 }
@@ -162,7 +162,7 @@ void PlayerGoBack(const QString& WhichRule) {
     vb::MsgBox("Forced " + WhichRule + " rule is in effect. You must play your " + WhichRule, vb::vbInformation,
                QStringLiteral("Rule Enforced"));
     cardHome();
-    EnablePileRange(frmGrisk().Picture7, true, 1, 10);
+    EnablePileRange(true, 1, 10);
 }
 
 bool PlayerMissedMove() {

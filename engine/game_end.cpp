@@ -204,7 +204,7 @@ void Game_End() {
     eng.GameBusy = true;
     f.Timer1.Enabled = false;
     eng.MenuLocked = true;
-    EnablePileRange(f.Picture7, false, 2, 6);
+    EnablePileRange(false, 2, 6);
     // Only an empty pay-off pile ends a game, and only one of them can be.
     if ((eng.SideCount == 0) == (eng.OppSideCount == 0)) return;
 
@@ -252,7 +252,7 @@ void Game_End() {
 
     eng.GameBusy = false;
     if (eng.Quitting) return;
-    EnablePileRange(f.Picture7, true, 7, 10);
+    EnablePileRange(true, 7, 10);
     if (!humanWon) f.Picture7(1).setEnabled(true);
     recs.TurnCount = 0;
     TheDisplay().SetHoldImagePicture();

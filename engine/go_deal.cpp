@@ -21,18 +21,18 @@ namespace {
 
 // Shows the top of a pay-off pile face up, without a sound, and counts the
 // card as seen.
-void showPayOffTop(vb::ControlArray& pile, int cardNo) {
+void showPayOffTop(PileRow pile, int cardNo) {
     TheDisplay().DrawCard(pile, 1, cardNo, 0);
     if (eng.Deck.inRange({2, cardNo})) eng.Deck(2, cardNo) = 1;
 }
 
 void showPayOffPiles(FrmGrisk& f) {
     TheDisplay().ShowStackShapes(true);
-    showPayOffTop(f.Picture1, eng.Player2.Side(0, eng.OppSideCount));
-    showPayOffTop(f.Picture7, eng.PlayerSide(0, eng.SideCount));
+    showPayOffTop(PileRow::Seat2, eng.Player2.Side(0, eng.OppSideCount));
+    showPayOffTop(PileRow::Seat1, eng.PlayerSide(0, eng.SideCount));
     f.ImgHold.setVisible(true);
-    if (eng.NumPlayers >= 3) showPayOffTop(f.Picture2, eng.Player3.Side(0, eng.OppSideCount));
-    if (eng.NumPlayers == 4) showPayOffTop(f.Picture3, eng.Player4.Side(0, eng.OppSideCount));
+    if (eng.NumPlayers >= 3) showPayOffTop(PileRow::Seat3, eng.Player3.Side(0, eng.OppSideCount));
+    if (eng.NumPlayers == 4) showPayOffTop(PileRow::Seat4, eng.Player4.Side(0, eng.OppSideCount));
 }
 
 // Another seat begins: its announcement, then its turn.
@@ -66,7 +66,7 @@ void humanBegins(FrmGrisk& f) {
         BuildSaveRecord();
         WriteMoveLogRecord(1);
     }
-    EnablePileRange(f.Picture7, true, 1, 10);
+    EnablePileRange(true, 1, 10);
     eng.Dragging = 0;
 }
 
@@ -76,7 +76,7 @@ void humanBegins(FrmGrisk& f) {
 void dealFailed(FrmGrisk& f, bool local) {
     ShowDealerError();
     eng.Pturn = 0;
-    EnablePileRange(f.Picture7, false, 1, 10);
+    EnablePileRange(false, 1, 10);
     f.ImgTurn1.setVisible(false);
     f.ImgTurn2.setVisible(false);
     if (local) f.cmdDeal.setVisible(true);
@@ -92,8 +92,8 @@ bool Deal_All() {
     for (int slot = 2; slot <= 6; ++slot) {
         for (int seat : order) {
             if (internet && !TheInternetLink().Online()) return false;  // the Internet game ended meanwhile
-            const bool dealt = seat == 1 ? DealCard(f.Picture7, eng.PlayerSlots, slot, 5)
-                                         : DealCard(f.seatPictures(seat), SeatRecord(seat).Slots, slot, 3);
+            const bool dealt = seat == 1 ? DealCard(PileRow::Seat1, eng.PlayerSlots, slot, 5)
+                                         : DealCard(SeatRow(seat), SeatRecord(seat).Slots, slot, 3);
             if (!dealt) return false;
         }
     }

@@ -52,7 +52,7 @@ bool hostStartsGame(FrmGrisk& f) {
                    "Setup option to change the setup to match the number of players.");
         return false;
     }
-    EnablePileRange(f.Picture7, false, 1, 10);
+    EnablePileRange(false, 1, 10);
     eng.DealAllowed = false;
     f.StatusMsg.setVisible(false);
     NetBeginAnswerRound(nsGameStart);

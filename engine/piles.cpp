@@ -99,22 +99,22 @@ void Add_Used() {
     NoteCardsMoved();
     PlayProgramSound(kSoundClearing);
     Pause(inet.NetPeers != 0 ? 0.2 : 2 * eng.CompDelay);
-    TheDisplay().ShowEmptyPile(f.PicCenter(c));
+    TheDisplay().ShowEmptyPile(PileRow::Centre, c);
     Pause(2 * eng.CompDelay);
     f.Label9(0).setVisible(false);
 }
 
-void Deal_Players(vb::ControlArray& owner, vb::Array<int, 2>& cards) {
+void Deal_Players(PileRow owner, vb::Array<int, 2>& cards) {
     FrmGrisk& f = frmGrisk();
     for (int s = 2; s <= 6; ++s) {
         if (eng.StockCount == 0) RESHUFFLE();
-        owner(s).ZOrder(0);
+        PilePictures(owner)(s).ZOrder(0);
         if (cards(1, s) != 0) continue;
         if (eng.Deck(1, eng.StockCount) == 0 || !DealCard(owner, cards, s, 5)) {
             STALEMATE();
             return;
         }
-        if (eng.Pturn == 1) owner(s).setEnabled(true);
+        if (eng.Pturn == 1) PilePictures(owner)(s).setEnabled(true);
     }
     if (eng.HandCount == 0)
         f.Label9(1).setCaption(eng.Pturn == 1 ? QStringLiteral("\n\nYOU Picked Up") : eng.TurnName + " Picked Up");

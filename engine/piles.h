@@ -4,11 +4,9 @@
 // every machine of an Internet game changes its piles alike.
 #pragma once
 
-#include "platform/vbarray.h"
+#include "engine/display.h"
 
-namespace vb {
-class ControlArray;
-}
+#include "platform/vbarray.h"
 
 namespace grisk {
 
@@ -23,7 +21,7 @@ void Add_Used();
 // Fills the empty hand places 2..6 of the slots array cards from the stock,
 // shown on the picture array owner; reshuffles an empty stock and declares
 // the stalemate when no card is left to deal.
-void Deal_Players(vb::ControlArray& owner, vb::Array<int, 2>& cards);
+void Deal_Players(PileRow owner, vb::Array<int, 2>& cards);
 
 // Makes a new shuffled stock of the used pile (in an Internet game the host
 // shuffles and sends it, the others take it from the host's "DK").

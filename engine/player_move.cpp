@@ -96,7 +96,7 @@ bool takeFromSource(int s, int c) {
         }
         if (eng.SideCount == 0) {
             pic.setVisible(false);
-            TheDisplay().DrawCard(f.PicCenter, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
+            TheDisplay().DrawCard(PileRow::Centre, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
             waits::DoEvents();
             if (TheInternetLink().Online()) Move_Transmit_Done();
             Game_End();
@@ -107,7 +107,7 @@ bool takeFromSource(int s, int c) {
             f.ImgHold.setVisible(false);
         }
         pic.setBackColor(recs.PlainColor);
-        TheDisplay().DrawCard(f.Picture7, 1, 0, 0);
+        TheDisplay().DrawCard(PileRow::Seat1, 1, 0, 0);
     } else if (s <= 6) {
         eng.PlayerSlots(0, s) = 0;
         eng.PlayerSlots(1, s) = 0;
@@ -119,11 +119,11 @@ bool takeFromSource(int s, int c) {
         const int under = eng.PlayerHoldCount(p);
         for (int fld : {0, 1}) eng.PlayerSlots(fld, s) = eng.PlayerHold(fld, p, under);
         if (under > 0) {
-            if (under == 1) TheDisplay().ShowPileOutline(pic, false, p);
+            if (under == 1) TheDisplay().ShowPileOutline(PileRow::Seat1, s, false, p);
             eng.PlayerHoldCount(p) -= 1;
-            TheDisplay().DrawCard(f.Picture7, s, eng.PlayerSlots(0, s), 2);
+            TheDisplay().DrawCard(PileRow::Seat1, s, eng.PlayerSlots(0, s), 2);
         } else {
-            TheDisplay().DrawCard(f.Picture7, s, 0, kEmptyMark);
+            TheDisplay().DrawCard(PileRow::Seat1, s, 0, kEmptyMark);
         }
         if (TheDisplay().PileInfoShown() && eng.InfoPile == s) TheDisplay().RefreshPileInfo(QString());
     }
@@ -141,7 +141,7 @@ void afterThePlay(int s, int c) {
     if (s == 1) {
         if (!(king && TheInternetLink().Online())) Pause(eng.CompDelay);
         const int top = eng.PlayerSide(0, eng.SideCount);
-        TheDisplay().DrawCard(f.Picture7, 1, top, 1);
+        TheDisplay().DrawCard(PileRow::Seat1, 1, top, 1);
         eng.Deck(2, top) = 1;
         TheDisplay().UpdateCardCounter();
     }
@@ -152,7 +152,7 @@ void afterThePlay(int s, int c) {
 HumanMoveGuard::HumanMoveGuard(int firstLocked) : wasBusy_(eng.GameBusy) {
     eng.HumanMoveBusy = true;
     eng.GameBusy = true;
-    EnablePileRange(frmGrisk().Picture7, false, firstLocked, 10);
+    EnablePileRange(false, firstLocked, 10);
 }
 
 HumanMoveGuard::~HumanMoveGuard() {
@@ -167,7 +167,7 @@ void Player_Move() {
     const int s = eng.SourceSlot;
     const int c = eng.TargetCenter;
 
-    if (!eng.DragMove) TheDisplay().AnimateCardMove(f.Picture7, s, f.PicCenter, c);
+    if (!eng.DragMove) TheDisplay().AnimateCardMove(PileRow::Seat1, s, PileRow::Centre, c);
     StatsAdd(s, 1);
     eng.MoveCard(1) = eng.PlayerSlots(1, s);
     eng.MoveCard(0) = eng.PlayerSlots(0, s);
@@ -189,7 +189,7 @@ void Player_Move() {
         return;
     }
 
-    TheDisplay().DrawCard(f.PicCenter, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
+    TheDisplay().DrawCard(PileRow::Centre, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
     vb::Control& pic = f.Picture7(s);
     if (eng.DragMove) {
         pic.setGeometryTw(screen::PixelsToTwips(eng.DragLeft), screen::PixelsToTwips(eng.DragTop), pic.widthTw(),
@@ -221,7 +221,7 @@ void Player_Move() {
         Pause(eng.CompDelay);
         Add_Used();
     }
-    if (eng.HandCount == 0) Deal_Players(f.Picture7, eng.PlayerSlots);
+    if (eng.HandCount == 0) Deal_Players(PileRow::Seat1, eng.PlayerSlots);
     if (eng.StalemateState == 1) return;
     if (eng.StalemateState == 2) eng.StalemateState = 0;
 
@@ -232,13 +232,13 @@ void Player_Move() {
         recs.SaveRecord.Title = TitleWithRuns(recs.SaveRecord.Title);
         WriteMoveLogRecord(eng.MoveLogPos);
     }
-    EnablePileRange(f.Picture7, !eng.TutorialOn, 1, 10);
+    EnablePileRange(!eng.TutorialOn, 1, 10);
     if (eng.TutorialOn) TheTutorialLink().PlayDone();
 }
 
-void Hand_Sort(vb::Array<int, 2>& cards, vb::ControlArray& owner, int& fromPos, int& toPos) {
+void Hand_Sort(vb::Array<int, 2>& cards, PileRow owner, int& fromPos, int& toPos) {
     FrmGrisk& f = frmGrisk();
-    const bool human = &owner == &f.Picture7;
+    const bool human = owner == PileRow::Seat1;
     if (!TheInternetLink().OldPeer()) {
         const int keptNo = cards(0, fromPos);
         const int keptRank = cards(1, fromPos);
@@ -254,7 +254,7 @@ void Hand_Sort(vb::Array<int, 2>& cards, vb::ControlArray& owner, int& fromPos, 
     }
     if (toPos < fromPos) std::swap(fromPos, toPos);
     for (int i = fromPos; i <= toPos; ++i) {
-        vb::Control& pic = owner(i);
+        vb::Control& pic = PilePictures(owner)(i);
         if (cards(0, i) == 0) {
             pic.setPicture(QImage());
             pic.setVisible(false);

@@ -1,11 +1,9 @@
 // The human's play of a card onto a centre pile, and the reorder of a hand.
 #pragma once
 
-#include "platform/vbarray.h"
+#include "engine/display.h"
 
-namespace vb {
-class ControlArray;
-}
+#include "platform/vbarray.h"
 
 namespace grisk {
 
@@ -38,7 +36,7 @@ void Player_Move();
 // Moves the card of hand place fromPos to place toPos of the slots array cards,
 // shifting the places between; owner shows that seat's hand. On return
 // fromPos holds the lower and toPos the higher of the two places.
-void Hand_Sort(vb::Array<int, 2>& cards, vb::ControlArray& owner, int& fromPos, int& toPos);
+void Hand_Sort(vb::Array<int, 2>& cards, PileRow owner, int& fromPos, int& toPos);
 
 // A number first..first + range - 1 drawn again until it differs from last
 // (a remark or sound that never comes twice in a row).

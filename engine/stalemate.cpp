@@ -99,7 +99,7 @@ void pauseAfterClearing() {
     Pause(0.75);
 }
 
-void lockHumanPiles() { EnablePileRange(frmGrisk().Picture7, false, 1, 10); }
+void lockHumanPiles() { EnablePileRange(false, 1, 10); }
 
 void giveUp() {
     FrmGrisk& f = frmGrisk();
@@ -117,7 +117,7 @@ void STALEMATE() {
     f.Timer1.Enabled = false;
     f.Picture1(0).setVisible(false);
     // The stock is out of cards: it shows the empty-pile mark.
-    TheDisplay().ShowEmptyPile(f.PicCenter(0));
+    TheDisplay().ShowEmptyPile(PileRow::Centre, 0);
     f.imgIcon.setVisible(false);
     f.Label9(1).setCaption(QStringLiteral("UNBELIEVABLY ROZORERI!\nWe're out of cards.\nI can't deal anymore."));
     const bool decides = !TheInternetLink().Online() || TheInternetLink().IsHost();
@@ -186,7 +186,7 @@ void Stale_Recover() {
         for (int c = 1; c <= eng.NumCenters; ++c) {
             const int height = centrePileHeight(c);
             for (int k = 1; k <= height; ++k) toUsedPile(eng.CenterPile(0, c, k), eng.CenterPile(1, c, k));
-            TheDisplay().ShowEmptyPile(f.PicCenter(c));
+            TheDisplay().ShowEmptyPile(PileRow::Centre, c);
             f.LblWild(c).setVisible(false);
         }
         eng.CenterPile.redim({{0, 1}, {0, eng.NumCenters}, {0, kFullPile}});
@@ -207,22 +207,22 @@ void Stale_Recover() {
         for (int s = 7; s <= 10; ++s) {
             if (eng.PlayerSlots(1, s) == 0) continue;
             toUsedPile(eng.PlayerSlots(0, s), eng.PlayerSlots(1, s));
-            TheDisplay().ShowPileOutline(f.Picture7(s), false, s - 6);
+            TheDisplay().ShowPileOutline(PileRow::Seat1, s, false, s - 6);
         }
         for (int p = 1; p <= 4; ++p) {
             for (int d = 1; d <= eng.PlayerHoldCount(p); ++d) toUsedPile(eng.PlayerHold(0, p, d), eng.PlayerHold(1, p, d));
             eng.PlayerSlots(0, p + 6) = 0;
             eng.PlayerSlots(1, p + 6) = 0;
-            TheDisplay().DrawCard(f.Picture7, p + 6, 0, kEmptyMark);
+            TheDisplay().DrawCard(PileRow::Seat1, p + 6, 0, kEmptyMark);
         }
         eng.PlayerHold.clear();
         eng.PlayerHoldCount.clear();
         pauseAfterClearing();
 
         f.Label9(0).setCaption(QStringLiteral(" CLEARING Opponents's Cards "));
-        GatherPilesForRecovery(eng.Player2, f.Picture1);
-        if (eng.NumPlayers >= 3) GatherPilesForRecovery(eng.Player3, f.Picture2);
-        if (eng.NumPlayers >= 4) GatherPilesForRecovery(eng.Player4, f.Picture3);
+        GatherPilesForRecovery(eng.Player2, PileRow::Seat2);
+        if (eng.NumPlayers >= 3) GatherPilesForRecovery(eng.Player3, PileRow::Seat3);
+        if (eng.NumPlayers >= 4) GatherPilesForRecovery(eng.Player4, PileRow::Seat4);
         pauseAfterClearing();
         NoteCardsMoved();  // every card in play on the used pile
 
@@ -259,16 +259,16 @@ void Stale_Recover() {
     }
 }
 
-void GatherPilesForRecovery(PlayerRecord& rec, vb::ControlArray& owner) {
+void GatherPilesForRecovery(PlayerRecord& rec, PileRow owner) {
     for (int s = 2; s <= 6; ++s) {
         if (rec.Slots(1, s) == 0) continue;
         toUsedPile(rec.Slots(0, s), rec.Slots(1, s));
-        owner(s).setVisible(false);
-        owner(s).setPicture(QImage());
+        PilePictures(owner)(s).setVisible(false);
+        PilePictures(owner)(s).setPicture(QImage());
     }
     for (int p = 1; p <= 4; ++p) {
         for (int d = 1; d <= rec.HoldTable(p, 1); ++d) toUsedPile(rec.Hold(0, p, d), rec.Hold(1, p, d));
-        TheDisplay().ShowPileOutline(owner(p + 6), false, p);
+        TheDisplay().ShowPileOutline(owner, p + 6, false, p);
         TheDisplay().DrawCard(owner, p + 6, 0, kEmptyMark);
     }
     for (int s = 2; s <= 10; ++s) {

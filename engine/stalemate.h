@@ -3,9 +3,7 @@
 // gathered, reshuffled and dealt again.
 #pragma once
 
-namespace vb {
-class ControlArray;
-}
+#include "engine/display.h"
 
 namespace grisk {
 
@@ -23,6 +21,6 @@ void Stale_Recover();
 
 // Moves one opponent's hand and hold-pile cards to the used pile; owner is
 // that seat's picture array.
-void GatherPilesForRecovery(PlayerRecord& rec, vb::ControlArray& owner);
+void GatherPilesForRecovery(PlayerRecord& rec, PileRow owner);
 
 }  // namespace grisk

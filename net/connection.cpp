@@ -409,7 +409,7 @@ void NetCleanUp() {
     inet.HostName = QStringLiteral("Grisk");
     eng.Pturn = 0;
     recs.TurnCount = 0;
-    EnablePileRange(f.Picture7, true, 1, 10);
+    EnablePileRange(true, 1, 10);
     if (wasOn) ShowMenuHint(2);
 }
 

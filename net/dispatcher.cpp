@@ -386,7 +386,7 @@ void clientTakes(const QString& line, int kind) {
         if (!oldProtocol(inet.PeerVersion) || inet.NetSetupDone == 1) {
             ResetTableDisplay();
             ShowStatusNotice(QStringLiteral("Click the DEAL button to begin."));
-            EnablePileRange(f.Picture7, false, 1, 10);
+            EnablePileRange(false, 1, 10);
             f.Label9(2).setCaption(QStringLiteral("Click the DEAL button to begin:"));
             f.Label9(1).setCaption(QStringLiteral("HOST began a NEW GAME!\r\n"));
             vb::Beep();

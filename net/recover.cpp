@@ -639,7 +639,7 @@ void SendRecover() {
     if (eng.Pturn >= 2)
         ComputerTurn();
     else if (eng.Pturn == 1)
-        EnablePileRange(f.Picture7, true, 1, 10);
+        EnablePileRange(true, 1, 10);
 }
 
 void GetRecover() {
@@ -685,7 +685,7 @@ void GetRecover() {
     f.ImgHold.setVisible(true);
     eng.Pturn = eng.SeatOrder(1);
     if (eng.Pturn == 1) {
-        EnablePileRange(f.Picture7, true, 1, 10);
+        EnablePileRange(true, 1, 10);
         ExchangePlayerRecord(eng.Player2, false);
     }
     WildUpdate();

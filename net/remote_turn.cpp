@@ -61,7 +61,7 @@ bool awaitMove() {
 
 // The hand of the seat filled from the stock; false when a stalemate gave
 // the game up.
-bool refillHand(vb::ControlArray& owner) {
+bool refillHand(PileRow owner) {
     Deal_Players(owner, eng.OppSlots);
     if (eng.StalemateState == 1) return false;
     if (eng.StalemateState == 2) eng.StalemateState = 0;
@@ -71,7 +71,7 @@ bool refillHand(vb::ControlArray& owner) {
 
 // The card of slot `from` goes onto centre pile c. False when it was the
 // last pay-off card: the game is over.
-bool playToCentre(vb::ControlArray& owner, int from, int c) {
+bool playToCentre(PileRow owner, int from, int c) {
     eng.TargetCenter = c;
     opp.MoveSlot = from;
     for (int fld : {0, 1}) eng.MoveCard(fld) = eng.OppSlots(fld, from);
@@ -99,7 +99,7 @@ bool playToCentre(vb::ControlArray& owner, int from, int c) {
 }
 
 // The discard from hand place `from` onto hold pile p ends the turn.
-void dropOnHold(vb::ControlArray& owner, int from, int p) {
+void dropOnHold(PileRow owner, int from, int p) {
     eng.TargetCenter = from;
     opp.MoveSlot = p;
     const int n = eng.OppHoldTable(p, 1) + 1;
@@ -163,8 +163,7 @@ void Opponent() {
     const int seat = eng.Pturn;
     if (seat < 2 || seat > 4) return;
     const TurnScope scope;
-    FrmGrisk& f = frmGrisk();
-    vb::ControlArray& owner = f.seatPictures(seat);
+    const PileRow owner = SeatRow(seat);
 
     if (eng.RecountHand != 0) {
         eng.RecountHand = 0;
@@ -172,7 +171,7 @@ void Opponent() {
     } else if (!refillHand(owner)) {
         return;
     }
-    EnablePileRange(f.Picture7, true, 7, 10);
+    EnablePileRange(true, 7, 10);
 
     for (;;) {
         if (!awaitMove()) return;

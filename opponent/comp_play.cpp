@@ -55,7 +55,7 @@ void playBlockSound() {
 
 // The source slot of a hand play was played empty: the hand is refilled and
 // the turn starts its pass again. False when a stalemate ended the game.
-bool refillEmptiedHand(vb::ControlArray& owner) {
+bool refillEmptiedHand(PileRow owner) {
     if (eng.CenterCount(eng.TargetCenter) == kFullPile) Add_Used();
     Deal_Players(owner, eng.OppSlots);
     opp.SidePlay = 88;
@@ -93,8 +93,8 @@ void badLuckRemark(int tookValue) {
 
 // The source slot after its card went: its picture and, for the pay-off
 // pile, the next card.
-void redrawSource(vb::ControlArray& owner, int from) {
-    vb::Control& pic = owner(from);
+void redrawSource(PileRow owner, int from) {
+    vb::Control& pic = PilePictures(owner)(from);
     if (from >= 7) {
         for (int f : {0, 1}) eng.OppSlots(f, from) = opp.UncoveredCard(f);
         if (eng.OppSlots(0, from) == 0) {
@@ -150,7 +150,7 @@ bool Comp_PayoffOpenCk(int /*Value*/) {
 }
 
 void Comp_Play() {
-    vb::ControlArray& owner = frmGrisk().seatPictures(eng.Pturn);
+    const PileRow owner = SeatRow(eng.Pturn);
     const int c = eng.TargetCenter;
     if (c < 1 || c > eng.NumCenters) return;
     const int n = opp.PlanSet(c, 1);
@@ -192,7 +192,7 @@ void Comp_Play() {
     }
 }
 
-void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
+void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
     FrmGrisk& f = frmGrisk();
     const bool king = eng.MoveCard(1) == kKing;
     if (localGame() && remarkLine().Caption() != eng.Comments(kRemarkValueTaken)) remarkLine().setCaption(QString());
@@ -209,18 +209,18 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
 
     eng.Flipping = true;
     eng.OppSlots(0, 0) = 0;
-    vb::Control& moving = CardOwner(0);
+    vb::Control& moving = PilePictures(CardOwner)(0);
     moving.setBackColor(recs.PlainColor);
     if (flipFrom == 1 && eng.OppSideCount > 0) {
         // The back shows on the picture that covers a pay-off pile while its
         // top card flies, whichever seat plays.
-        TheDisplay().DrawCard(f.Picture1, 0, 0, 0);
+        TheDisplay().DrawCard(PileRow::Seat2, 0, 0, 0);
     } else if (flipFrom >= 7) {
-        vb::Control& hold = CardOwner(flipFrom);
+        vb::Control& hold = PilePictures(CardOwner)(flipFrom);
         if (opp.PlayedRank == kKing)
             moving.setGeometryTw(hold.leftTw(), hold.topTw(), moving.widthTw(), moving.heightTw());
         if (opp.UncoveredCard(0) != 0) TheDisplay().DrawCard(CardOwner, flipFrom, opp.UncoveredCard(0), 0);
-        if (eng.OppHoldTable(flipFrom - 6, 1) < 2) TheDisplay().ShowPileOutline(hold, false, flipFrom - 6);
+        if (eng.OppHoldTable(flipFrom - 6, 1) < 2) TheDisplay().ShowPileOutline(CardOwner, flipFrom, false, flipFrom - 6);
         if (pileInfoShowsSlot(flipFrom)) TheDisplay().RefreshPileInfo(eng.TurnName);
         if (opp.UncoveredCard(0) == 0) TheDisplay().DrawCard(CardOwner, flipFrom, 0, kEmptyMark);
     }
@@ -229,18 +229,18 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
         WildShow(CardOwner);
     } else {
         if (flipFrom >= 2 && flipFrom <= 6 && !eng.Peeking) {
-            CardOwner(flipFrom).ZOrder(0);
+            PilePictures(CardOwner)(flipFrom).ZOrder(0);
             TheDisplay().DrawCard(CardOwner, flipFrom, eng.MoveCard(0), 0);
             Pause(eng.CompDelay);
         }
-        TheDisplay().AnimateCardMove(CardOwner, flipFrom, f.PicCenter, eng.TargetCenter);
+        TheDisplay().AnimateCardMove(CardOwner, flipFrom, PileRow::Centre, eng.TargetCenter);
     }
 
     eng.Flipping = false;
     StatsAdd(flipFrom, 3);
     Add_Center();
     opp.CardsMoved += 1;
-    TheDisplay().DrawCard(f.PicCenter, FlipTo, eng.MoveCard(0), king && !localGame() ? 0 : 2);
+    TheDisplay().DrawCard(PileRow::Centre, FlipTo, eng.MoveCard(0), king && !localGame() ? 0 : 2);
     if (eng.OppSideCount > 0) Pause(eng.CompDelay);
 
     if (flipFrom == 1) {
@@ -264,10 +264,10 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
     if (localGame() && flipFrom == 1 && king) badLuckRemark(tookValue);
 }
 
-void WildShow(vb::ControlArray& CardOwner) {
+void WildShow(PileRow CardOwner) {
     const int s = opp.MoveSlot;
     if (s >= 2 && s <= 6) {
-        CardOwner(s).ZOrder(0);
+        PilePictures(CardOwner)(s).ZOrder(0);
         TheDisplay().DrawCard(CardOwner, s, eng.MoveCard(0), 1);
     }
     if (recs.SoundLevel == 0) {
@@ -278,7 +278,7 @@ void WildShow(vb::ControlArray& CardOwner) {
     } else {
         Pause(0.5);
     }
-    TheDisplay().AnimateCardMove(CardOwner, s, frmGrisk().PicCenter, eng.TargetCenter);
+    TheDisplay().AnimateCardMove(CardOwner, s, PileRow::Centre, eng.TargetCenter);
     opp.PlayedRank = 0;
 }
 

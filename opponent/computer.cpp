@@ -99,7 +99,7 @@ void aimWildPayoff() {
 
 // Step 6 of a pass: the pay-off card goes to the centre. False when it
 // turned out not to fit (the planner step follows).
-bool playPayoff(vb::ControlArray& owner) {
+bool playPayoff(PileRow owner) {
     for (int f : {0, 1}) eng.MoveCard(f) = eng.OppSlots(f, 1);
     const bool king = eng.MoveCard(1) == kKing;
     opp.SideBestCenter = CenterBestToPlay(eng.MoveCard(1), true);
@@ -285,7 +285,7 @@ void Computer() {
     if (eng.Pturn < 2 || eng.Pturn > 4) return;
     const int seat = eng.Pturn;
     TheInternetLink().ForgetLastLine();
-    vb::ControlArray& owner = frmGrisk().seatPictures(seat);
+    const PileRow owner = SeatRow(seat);
     if (eng.RecountHand != 0) {
         eng.HandCount = HandCards(eng.OppSlots);
     } else {

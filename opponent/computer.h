@@ -2,9 +2,7 @@
 // discard, and the end of a computer's or a remote player's turn.
 #pragma once
 
-namespace vb {
-class ControlArray;
-}
+#include "engine/display.h"
 
 namespace grisk {
 
@@ -31,7 +29,7 @@ void Computer();
 // move log's first record, and the human's piles enabled. Without a card in
 // TargetCenter or a pile in MoveSlot the turn passes without a discard.
 // CardOwner is the seat's pile-picture array.
-void Move_End_Turn(vb::ControlArray& CardOwner);
+void Move_End_Turn(PileRow CardOwner);
 
 // --- Centre plays ---------------------------------------------------------
 
@@ -45,7 +43,7 @@ void Comp_Play();
 // Moves MoveCard from slot flipFrom (1 pay-off, 2..6 hand, 7..10 hold; a
 // hold card's successor already in UncoveredCard) onto centre pile FlipTo
 // (= TargetCenter): the pictures, the pile, the wild counters, the remarks.
-void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner);
+void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner);
 
 // The loaded seat's hold pile p gives up its top card: the card it uncovers
 // into UncoveredCard (0 and 0 for an empty pile), its count and run type.
@@ -55,7 +53,7 @@ void UncoverHoldPile(int p);
 void TakePayoffTop();
 
 // Shows the King of MoveCard going from slot MoveSlot to pile TargetCenter.
-void WildShow(vb::ControlArray& CardOwner);
+void WildShow(PileRow CardOwner);
 
 // The remark after a play from slot flipFrom onto TargetCenter that blocked
 // (or failed to block) another player's pay-off card.
@@ -76,7 +74,7 @@ void Move_Wild();
 // Sorts the hand slots 2..6 highest rank first (Kings first, empty places
 // last), redraws the hand; PlanNextSlot = the slot of the last King (0 none)
 // and TargetCenter = 2.
-void Comp_Reseq(vb::ControlArray& CardOwner);
+void Comp_Reseq(PileRow CardOwner);
 // The last look before the discard: the hand sorted, DropFallback set, and
 // maybe one more play prepared (a Ruthless block, a hand of Kings, the
 // forced Aces and Twos).

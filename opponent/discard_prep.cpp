@@ -81,7 +81,7 @@ int firstPileWithCount(int count) {
 
 }  // namespace
 
-void Comp_Reseq(vb::ControlArray& CardOwner) {
+void Comp_Reseq(PileRow CardOwner) {
     for (bool swapped = true; swapped;) {
         swapped = false;
         for (int s = 2; s <= 5; ++s) {
@@ -93,14 +93,14 @@ void Comp_Reseq(vb::ControlArray& CardOwner) {
     }
     for (int s = eng.HandCount + 2; s <= 6; ++s) {
         if (s < 2) continue;
-        CardOwner(s).setVisible(false);
-        CardOwner(s).setPicture(QImage());
+        PilePictures(CardOwner)(s).setVisible(false);
+        PilePictures(CardOwner)(s).setPicture(QImage());
     }
     Pause(0.1);
     opp.PlanNextSlot = 0;
     for (int s = 2; s <= handEnd(); ++s) {
         TheDisplay().DrawCard(CardOwner, s, eng.Peeking ? eng.OppSlots(0, s) : 0, 0);
-        CardOwner(s).ZOrder(0);
+        PilePictures(CardOwner)(s).ZOrder(0);
         if (eng.OppSlots(1, s) == 13) opp.PlanNextSlot = s;
     }
     eng.TargetCenter = 2;
@@ -108,7 +108,7 @@ void Comp_Reseq(vb::ControlArray& CardOwner) {
 
 void Comp_BeforeDrop() {
     opp.NoReplan = 1;
-    Comp_Reseq(frmGrisk().seatPictures(eng.Pturn));
+    Comp_Reseq(SeatRow(eng.Pturn));
     eng.TargetCenter = opp.PlanStartCenter;
     opp.DropFallback = 2;
     for (int s = 2; s <= handEnd(); ++s) {

@@ -33,7 +33,7 @@ bool hasDiscard() {
 }
 
 // The discard leaves the hand for hold slot s, on the table and in the slots.
-void showDiscard(vb::ControlArray& owner, int s) {
+void showDiscard(PileRow owner, int s) {
     const int from = eng.TargetCenter;
     for (int f : {0, 1}) {
         eng.OppSlots(f, s) = eng.OppSlots(f, from);
@@ -43,13 +43,13 @@ void showDiscard(vb::ControlArray& owner, int s) {
     TheDisplay().UpdateCardCounter();
 
     const int card = eng.OppSlots(0, s);
-    owner(from).ZOrder(0);
+    PilePictures(owner)(from).ZOrder(0);
     TheDisplay().DrawCard(owner, from, card, 1);
     Pause(eng.CompDelay);
-    if (eng.OppHoldTable(s - 6, 1) > 1) TheDisplay().ShowPileOutline(owner(s), true, s - 6);
+    if (eng.OppHoldTable(s - 6, 1) > 1) TheDisplay().ShowPileOutline(owner, s, true, s - 6);
     if (TheDisplay().PileInfoShown(eng.Pturn) && eng.InfoPile == s) TheDisplay().RefreshPileInfo(eng.TurnName);
-    owner(from).setVisible(false);
-    owner(from).setPicture(QImage());
+    PilePictures(owner)(from).setVisible(false);
+    PilePictures(owner)(from).setPicture(QImage());
     TheDisplay().DrawCard(owner, s, 0, 4);
     Pause(eng.CompDelay);
     TheDisplay().DrawCard(owner, s, card, 0);
@@ -60,7 +60,7 @@ void humanTurnStarts() {
     FrmGrisk& f = frmGrisk();
     f.Label9(1).setCaption(QStringLiteral("\n\n     It's your turn..."));
     if (eng.TurnStart == 0)
-        Deal_Players(f.Picture7, eng.PlayerSlots);
+        Deal_Players(PileRow::Seat1, eng.PlayerSlots);
     else
         eng.TurnStart = 0;
     if (recs.AutoSaveOn) {
@@ -74,7 +74,7 @@ void humanTurnStarts() {
 
 }  // namespace
 
-void Move_End_Turn(vb::ControlArray& CardOwner) {
+void Move_End_Turn(PileRow CardOwner) {
     FrmGrisk& f = frmGrisk();
     f.Label9(1).setCaption(turnOverCaption());
     Pause(TheInternetLink().Online() ? 0.1 : eng.CompDelay / 2);
@@ -99,7 +99,7 @@ void Move_End_Turn(vb::ControlArray& CardOwner) {
     eng.TurnIndex += 1;
     if (eng.TurnIndex > eng.NumPlayers) eng.TurnIndex = 1;
     eng.Pturn = eng.SeatOrder(eng.TurnIndex);
-    EnablePileRange(f.Picture7, false, 7, 10);
+    EnablePileRange(false, 7, 10);
     if (recs.SoundLevel != 2) {
         sound::PlayAsync(eng.SoundFiles(2));
         Pause(0.2);
@@ -114,7 +114,7 @@ void Move_End_Turn(vb::ControlArray& CardOwner) {
         eng.HumanMissedMove = false;
         f.ImgTurn1.setVisible(true);
         f.ImgTurn2.setVisible(false);
-        EnablePileRange(f.Picture7, true, 1, 10);
+        EnablePileRange(true, 1, 10);
     }
 }
 

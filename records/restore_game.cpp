@@ -226,7 +226,7 @@ bool RestoreSavedGame(int FileNo) {
             eng.TurnStart = 0;
         }
     } else if (mine) {
-        EnablePileRange(f.Picture7, true, 1, 10);
+        EnablePileRange(true, 1, 10);
         eng.TurnStart = 1;
         eng.RecountHand = 0;
     } else {

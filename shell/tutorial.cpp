@@ -380,7 +380,7 @@ QString FrmTutorial::ReadEnableInfo(const QString& text) {
     EnablePlayerCards(false);
     const QChar first = tag.first;
     if (first == u'H' || first == u'P') {
-        if (tag.firstNumber >= 1 && tag.firstNumber <= 6) EnableCardControl(f.Picture7, tag.firstNumber);
+        if (tag.firstNumber >= 1 && tag.firstNumber <= 6) EnableCardControl(tag.firstNumber);
     } else if (first != u'R') {
         eng.TutorialWait = false;
         Pause(kStepPause);

@@ -140,14 +140,14 @@ void dropOnOwnPile(int index, int r, int releaseLeft, int releaseTop) {
     {
         HumanMoveGuard move;
         if (!inet.OldPeer) {
-            Hand_Sort(eng.PlayerSlots, f.Picture7, eng.SourceSlot, eng.DropSlot);
+            Hand_Sort(eng.PlayerSlots, PileRow::Seat1, eng.SourceSlot, eng.DropSlot);
             if (inet.NetPeers != 0) {
                 eng.OutMoveTo += 10;
                 Move_Transmit();
             }
         }
     }
-    EnablePileRange(f.Picture7, true, 1, 10);
+    EnablePileRange(true, 1, 10);
     slideHome(index, releaseLeft, releaseTop);
 }
 }  // namespace
@@ -159,8 +159,9 @@ void Interpolate(int x1, int y1, int x2, int y2, float t, int& x, int& y) {
     y = static_cast<int>(std::floor(y1 + (y2 - y1) * t + 0.5));
 }
 
-void DragHumanCard(int source, vb::ControlArray& target, int index) {
+void DragHumanCard(int source, PileRow row, int index) {
     vb::Control& card = frmGrisk().Picture7(source);
+    vb::ControlArray& target = frmGrisk().pileRow(row);
     if (!card.Enabled() || !card.Visible()) return;
     // Grabbed a little inside its corner; the pointer then moves by as much
     // as the card has to.

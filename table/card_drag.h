@@ -7,6 +7,8 @@
 // HumanDiscard; the drag's state lives in the table's state.
 #pragma once
 
+#include "engine/display.h"
+
 namespace vb {
 class ControlArray;
 }
@@ -35,7 +37,7 @@ int FindDropPile(int index);
 // lies on the target, released there. A locked (disabled) picture takes no
 // press, as on the screen. The tests end a turn this way, so that all that
 // surrounds a drop runs as in the program.
-void DragHumanCard(int source, vb::ControlArray& target, int index);
+void DragHumanCard(int source, PileRow target, int index);
 
 // True when a new move of the human may start: no move of the human's, no
 // deal and no other seat's turn is running, nothing is waiting for events,

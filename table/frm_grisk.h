@@ -3,6 +3,7 @@
 // the engine and the tests work the same without a display.
 #pragma once
 
+#include "engine/display.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 
@@ -62,6 +63,8 @@ public:
 
     // The pile-picture array of a seat: 1 the human, 2..4 the others.
     vb::ControlArray& seatPictures(int seat);
+    // The pile pictures of a row: PicCenter, or a seat's.
+    vb::ControlArray& pileRow(PileRow row) { return row == PileRow::Centre ? PicCenter : seatPictures(SeatOf(row)); }
     // The seat whose pile pictures these are: 1 the human (Picture7), 2..4
     // (Picture1..Picture3); 0 for any other array.
     static int seatOf(const QString& pileArrayName);

@@ -30,22 +30,22 @@
 
 namespace grisk {
 
-void TableDisplay::DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) {
-    grisk::DrawCard(ctl, index, cardNo, sound);
+void TableDisplay::DrawCard(PileRow row, int index, int cardNo, int sound) {
+    grisk::DrawCard(frmGrisk().pileRow(row), index, cardNo, sound);
 }
 
-void TableDisplay::AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray& toCtl,
-                                   int toIndex) {
-    grisk::AnimateCardMove(fromCtl, fromIndex, toCtl, toIndex);
+void TableDisplay::AnimateCardMove(PileRow from, int fromIndex, PileRow to, int toIndex) {
+    grisk::AnimateCardMove(frmGrisk().pileRow(from), fromIndex, frmGrisk().pileRow(to), toIndex);
 }
 
 void TableDisplay::AnimateCardsFlow(int displayStyle) { grisk::AnimateCardsFlow(displayStyle); }
 
-void TableDisplay::ShowPileOutline(const vb::Control& pileCtl, bool show, int holdPile) {
-    grisk::ShowPileOutline(pileCtl, show, holdPile);
+void TableDisplay::ShowPileOutline(PileRow row, int index, bool show, int holdPile) {
+    grisk::ShowPileOutline(frmGrisk().pileRow(row)(index), show, holdPile);
 }
 
-void TableDisplay::ShowEmptyPile(vb::Control& pile) { grisk::ShowEmptyPile(pile); }
+void TableDisplay::ShowEmptyPile(PileRow row, int index) { grisk::ShowEmptyPile(frmGrisk().pileRow(row)(index)); }
+void TableDisplay::EnableHumanPile(int slot, bool flag) { frmGrisk().Picture7(slot).setEnabled(flag); }
 void TableDisplay::ShowStackShapes(bool show) { grisk::ShowStackShapes(show); }
 void TableDisplay::RedrawTable() { grisk::RedrawTable(); }
 void TableDisplay::ResetTablePictures() { grisk::ResetTablePictures(); }

@@ -8,11 +8,12 @@ namespace grisk {
 
 class TableDisplay final : public Display {
 public:
-    void DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) override;
-    void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray& toCtl, int toIndex) override;
+    void DrawCard(PileRow row, int index, int cardNo, int sound) override;
+    void AnimateCardMove(PileRow from, int fromIndex, PileRow to, int toIndex) override;
     void AnimateCardsFlow(int displayStyle) override;
-    void ShowPileOutline(const vb::Control& pileCtl, bool show, int holdPile) override;
-    void ShowEmptyPile(vb::Control& pile) override;
+    void ShowPileOutline(PileRow row, int index, bool show, int holdPile) override;
+    void ShowEmptyPile(PileRow row, int index) override;
+    void EnableHumanPile(int slot, bool flag) override;
     void ShowStackShapes(bool show) override;
     void RedrawTable() override;
     void ResetTablePictures() override;

@@ -117,7 +117,7 @@ protected:
 TEST_F(DealFixture, DealTakesTheTopCardAndMarksItDealt) {
     FrmGrisk& f = frmGrisk();
     const int top = eng.Deck(0, 104);
-    ASSERT_TRUE(DealCard(f.Picture7, eng.PlayerSlots, 3, 5));
+    ASSERT_TRUE(DealCard(PileRow::Seat1, eng.PlayerSlots, 3, 5));
     EXPECT_EQ(eng.StockCount, 103);
     EXPECT_EQ(eng.PlayerSlots(0, 3), top);
     EXPECT_EQ(eng.PlayerSlots(1, 3), (top - 1) % 13 + 1);
@@ -131,33 +131,31 @@ TEST_F(DealFixture, DealTakesTheTopCardAndMarksItDealt) {
 
 TEST_F(DealFixture, OpponentCardsAreFaceDownUnlessPeeking) {
     FrmGrisk& f = frmGrisk();
-    ASSERT_TRUE(DealCard(f.Picture1, eng.Player2.Slots, 2, 3));
+    ASSERT_TRUE(DealCard(PileRow::Seat2, eng.Player2.Slots, 2, 3));
     EXPECT_EQ(f.Picture1(2).Drawn(), "back large");
     EXPECT_NE(eng.Deck(2, eng.Player2.Slots(0, 2)), 0) << "dealt face down is still dealt";
     eng.Peeking = true;
-    ASSERT_TRUE(DealCard(f.Picture1, eng.Player2.Slots, 3, 3));
+    ASSERT_TRUE(DealCard(PileRow::Seat2, eng.Player2.Slots, 3, 3));
     EXPECT_EQ(f.Picture1(3).Drawn(), QString("face %1 large").arg((eng.Player2.Slots(0, 3) - 1) % 52 + 1));
 }
 
 TEST_F(DealFixture, TheLastCardEmptiesTheStockAndAnEmptyStockIsRefused) {
-    FrmGrisk& f = frmGrisk();
     eng.StockCount = 1;
     const int last = eng.Deck(0, 1);
-    ASSERT_TRUE(DealCard(f.Picture7, eng.PlayerSlots, 2, 5));
+    ASSERT_TRUE(DealCard(PileRow::Seat1, eng.PlayerSlots, 2, 5));
     EXPECT_EQ(eng.StockCount, 0);
     EXPECT_EQ(eng.Deck(0, 1), 0);
     EXPECT_EQ(eng.Deck(1, 1), 0);
     EXPECT_EQ(eng.PlayerSlots(0, 2), last);
 
     eng.PlayerSlots(0, 4) = 77;
-    EXPECT_FALSE(DealCard(f.Picture7, eng.PlayerSlots, 4, 5));
+    EXPECT_FALSE(DealCard(PileRow::Seat1, eng.PlayerSlots, 4, 5));
     EXPECT_EQ(eng.StockCount, 0);
     EXPECT_EQ(eng.PlayerSlots(0, 4), 77) << "a refused deal changes nothing";
     EXPECT_FALSE(eng.CardMoving);
 }
 
 TEST_F(DealFixture, ADamagedTopCardOrAMissingSlotIsRefusedBeforeAnythingChanges) {
-    FrmGrisk& f = frmGrisk();
     struct Case {
         int topCard;
         int slot;
@@ -168,14 +166,14 @@ TEST_F(DealFixture, ADamagedTopCardOrAMissingSlotIsRefusedBeforeAnythingChanges)
         eng.Deck(0, 104) = c.topCard;
         const vb::Array<int, 2> deck = eng.Deck;
         const vb::Array<int, 2> hand = eng.PlayerSlots;
-        EXPECT_FALSE(DealCard(f.Picture7, eng.PlayerSlots, c.slot, 5)) << "card " << c.topCard << " slot " << c.slot;
+        EXPECT_FALSE(DealCard(PileRow::Seat1, eng.PlayerSlots, c.slot, 5)) << "card " << c.topCard << " slot " << c.slot;
         EXPECT_EQ(eng.StockCount, 104);
         EXPECT_TRUE(eng.Deck == deck) << "card " << c.topCard;
         EXPECT_TRUE(eng.PlayerSlots == hand);
         EXPECT_FALSE(eng.CardMoving);
     }
     eng.Deck(0, 104) = 104;
-    EXPECT_TRUE(DealCard(f.Picture7, eng.PlayerSlots, 3, 5)) << "the last card of the second deck is a card";
+    EXPECT_TRUE(DealCard(PileRow::Seat1, eng.PlayerSlots, 3, 5)) << "the last card of the second deck is a card";
 }
 
 TEST_F(DealFixture, EnablePileRangeDisablesEmptySlots) {
@@ -184,10 +182,10 @@ TEST_F(DealFixture, EnablePileRangeDisablesEmptySlots) {
     eng.PlayerSlots(0, 1) = 5;
     eng.PlayerSlots(0, 4) = 9;
     eng.PlayerSlots(0, 8) = 13;
-    EnablePileRange(f.Picture7, true, 1, 10);
+    EnablePileRange(true, 1, 10);
     for (int i = 1; i <= 10; ++i)
         EXPECT_EQ(f.Picture7(i).Enabled(), i == 1 || i == 4 || i == 8) << "slot " << i;
-    EnablePileRange(f.Picture7, false, 7, 10);
+    EnablePileRange(false, 7, 10);
     EXPECT_FALSE(f.Picture7(8).Enabled());
     EXPECT_TRUE(f.Picture7(4).Enabled()) << "outside the range nothing changes";
 }

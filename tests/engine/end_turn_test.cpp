@@ -300,7 +300,7 @@ TEST_F(EndTurnTest, NothingHappensUnlessAHandCardGoesOntoAHoldPileOnTheHumansTur
         eng.Pturn = c.pturn;
         eng.SourceSlot = c.source;
         eng.DropSlot = c.drop;
-        EnablePileRange(f().Picture7, false, 2, 10);  // as the drop locks them
+        EnablePileRange(false, 2, 10);  // as the drop locks them
         f().Label9(1).setCaption("untouched");
         const auto kept = eng.PlayerSlots;
         const auto counts = eng.PlayerHoldCount;

@@ -177,7 +177,7 @@ TEST_F(PlayEffectsTest, HandSortMovesOneCardAndShiftsTheOthers) {
         setHand({Card(1, 2), Card(2, 2), Card(3, 2), Card(4, 2), Card(5, 2)});
         show();
         int from = c.from, to = c.to;
-        grisk::Hand_Sort(eng.PlayerSlots, f().Picture7, from, to);
+        grisk::Hand_Sort(eng.PlayerSlots, grisk::PileRow::Seat1, from, to);
         for (int s = 2; s <= 6; ++s) {
             EXPECT_EQ(eng.PlayerSlots(1, s), c.after[s - 2]) << s;
             EXPECT_EQ(eng.PlayerSlots(0, s), Card(c.after[s - 2], 2)) << s;
@@ -193,7 +193,7 @@ TEST_F(PlayEffectsTest, AnotherSeatsHandIsSortedFaceDown) {
     show();
     eng.Pturn = 2;
     int from = 2, to = 4;
-    grisk::Hand_Sort(eng.Player2.Slots, f().Picture1, from, to);
+    grisk::Hand_Sort(eng.Player2.Slots, grisk::PileRow::Seat2, from, to);
     EXPECT_EQ(eng.Player2.Slots(0, 2), 0) << "empty places move with the others";
     EXPECT_FALSE(f().Picture1(2).Visible());
     EXPECT_EQ(eng.Player2.Slots(0, 4), Card(1, 4));

@@ -240,7 +240,7 @@ public:
 
     // The human ends the turn as a player ends it: the hand card of slot
     // dragged onto hold pile p. The other seats' turns run inside.
-    void discard(int slot, int p) { grisk::DragHumanCard(slot, grisk::frmGrisk().Picture7, p + 6); }
+    void discard(int slot, int p) { grisk::DragHumanCard(slot, grisk::PileRow::Seat1, p + 6); }
 
     // Runs probe from inside the turn of `seat`, reached as a player reaches
     // it: the human drags a hand card onto hold pile 1 and the other seats
@@ -282,7 +282,7 @@ public:
     // Draws the position and lets the human play.
     void show() {
         grisk::RedrawTable();
-        grisk::EnablePileRange(grisk::frmGrisk().Picture7, true, 1, 10);
+        grisk::EnablePileRange(true, 1, 10);
     }
 
     // How often every card number lies on the table, in any pile.

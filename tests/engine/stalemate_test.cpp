@@ -53,7 +53,7 @@ TEST_F(StalemateTest, ARefillFillsOnlyTheEmptyPlacesFromTheTop) {
     setStock({Card(2, 5), Card(3, 5), Card(4, 5)});
     setHand({Card(5, 2), 0, Card(7, 2), 0, Card(9, 2)});
     f().Label9(1).setCaption("kept");
-    grisk::Deal_Players(f().Picture7, eng.PlayerSlots);
+    grisk::Deal_Players(grisk::PileRow::Seat1, eng.PlayerSlots);
     EXPECT_EQ(eng.PlayerSlots(0, 3), Card(4, 5));
     EXPECT_EQ(eng.PlayerSlots(0, 5), Card(3, 5));
     EXPECT_EQ(eng.PlayerSlots(0, 2), Card(5, 2));
@@ -67,7 +67,7 @@ TEST_F(StalemateTest, AnOpponentsHandPickedUpIsAnnounced) {
     setStock({Card(2, 5), Card(3, 5), Card(4, 5), Card(5, 5), Card(6, 5)});
     eng.Pturn = 2;
     eng.HandCount = 0;
-    grisk::Deal_Players(f().Picture1, eng.OppSlots);
+    grisk::Deal_Players(grisk::PileRow::Seat2, eng.OppSlots);
     EXPECT_EQ(f().Label9(1).Caption(), "Grisk Picked Up");
     EXPECT_EQ(handCards(eng.OppSlots), 5);
     EXPECT_EQ(f().Picture1(2).Drawn(), "back large") << "another seat's cards come face down";
@@ -76,7 +76,7 @@ TEST_F(StalemateTest, AnOpponentsHandPickedUpIsAnnounced) {
 TEST_F(StalemateTest, StockAndUsedPileEmptyDeclareTheStalemateAtTheFirstEmptyPlace) {
     setHand({Card(5, 2), Card(6, 2), 0, Card(7, 2), 0});
     vb::msgbox_script::pushAnswer(vb::vbNo);
-    grisk::Deal_Players(f().Picture7, eng.PlayerSlots);
+    grisk::Deal_Players(grisk::PileRow::Seat1, eng.PlayerSlots);
     EXPECT_EQ(eng.PlayerSlots(0, 2), Card(5, 2)) << "the places before it stay";
     EXPECT_EQ(eng.PlayerSlots(0, 4), 0);
     EXPECT_EQ(f().Label9(1).Caption(), kOutOfCards);
@@ -127,7 +127,7 @@ TEST_F(StalemateTest, UnderNoWildAceATableWithoutAnAceInReachIsGivenUp) {
         c.ace(*this);
         show();
         if (c.offered) vb::msgbox_script::pushAnswer(vb::vbNo);
-        grisk::Deal_Players(f().Picture7, eng.PlayerSlots);
+        grisk::Deal_Players(grisk::PileRow::Seat1, eng.PlayerSlots);
         EXPECT_EQ(vb::msgbox_script::shown().size(), c.offered ? 1u : 0u);
         EXPECT_EQ(eng.StalemateState, 1);
         EXPECT_EQ(eng.Pturn, 0);
@@ -145,7 +145,7 @@ TEST_F(StalemateTest, TheRecoveryGathersRedealsAndKeepsEveryCardOnce) {
     const auto seatSide = eng.Player2.Side;
     vb::msgbox_script::pushAnswer(vb::vbYes);
     eng.HandCount = 0;
-    grisk::Deal_Players(f().Picture7, eng.PlayerSlots);
+    grisk::Deal_Players(grisk::PileRow::Seat1, eng.PlayerSlots);
 
     EXPECT_EQ(eng.StalemateState, 2);
     EXPECT_EQ(everyCard(), before);
@@ -201,7 +201,7 @@ TEST_P(RemoteStalemateTest, TheHostsOkayReshufflesTheCardsInPlay) {
                              grisk::NetReceiveText(0, line + "\n");
                          });
     eng.HandCount = 0;
-    grisk::Deal_Players(f().Picture7, eng.PlayerSlots);
+    grisk::Deal_Players(grisk::PileRow::Seat1, eng.PlayerSlots);
     EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "the host decides, not this machine";
     EXPECT_EQ(eng.StalemateState, 2) << "recovered";
     EXPECT_EQ(everyCard().size(), before.size()) << "every card once (this machine numbers them within one deck)";
@@ -236,7 +236,7 @@ TEST_F(StalemateTest, TooFewCardsToRedealGiveUpWithoutLosingOne) {
     show();
     const auto before = everyCard();
     vb::msgbox_script::pushAnswer(vb::vbYes);
-    grisk::Deal_Players(f().Picture7, eng.PlayerSlots);
+    grisk::Deal_Players(grisk::PileRow::Seat1, eng.PlayerSlots);
     const auto& shown = vb::msgbox_script::shown();
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown.back().prompt, kDealerError);

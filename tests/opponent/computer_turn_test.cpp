@@ -361,7 +361,7 @@ TEST_F(ComputerTurnTest, TheEndOfTheTurnShowsItsCaptionAndLandsTheDiscard) {
         eng.OppHold(0, 2, 2) = Card(6, 1);
         eng.OppHold(1, 2, 2) = 6;
         grisk_test::LineWatch captions(1);
-        Move_End_Turn(f().Picture1);
+        Move_End_Turn(PileRow::Seat2);
         EXPECT_GE(captions.seen(QString::fromLatin1(c.caption)), 1);
         EXPECT_EQ(opp.MoveSlot, 8) << "the hold slot of pile 2";
         EXPECT_EQ(eng.Player2.Slots(0, 8), Card(6, 1));

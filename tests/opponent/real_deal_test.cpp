@@ -29,11 +29,6 @@ protected:
             for (int i = 0; i <= 10; ++i) seat->ensure(i);
     }
 
-    static vb::ControlArray& pictures(int seat) {
-        FrmGrisk& f = frmGrisk();
-        vb::ControlArray* all[] = {nullptr, &f.Picture7, &f.Picture1, &f.Picture2, &f.Picture3};
-        return *all[seat];
-    }
     static vb::Array<int, 2>& seatSlots(int seat) {
         PlayerRecord* rec[] = {nullptr, nullptr, &eng.Player2, &eng.Player3, &eng.Player4};
         return seat == 1 ? eng.PlayerSlots : rec[seat]->Slots;
@@ -43,7 +38,7 @@ protected:
         return *rec[seat];
     }
 
-    void deal(int seat, int slot) { ASSERT_TRUE(DealCard(pictures(seat), seatSlots(seat), slot, 3)); }
+    void deal(int seat, int slot) { ASSERT_TRUE(DealCard(SeatRow(seat), seatSlots(seat), slot, 3)); }
 
     // Half the time the card dealt next is one under `rank`, so that hold
     // piles grow runs as they do in play.

@@ -53,14 +53,14 @@ protected:
         const int rank = eng.PlayerSlots(1, slot);
         for (int c = 1; c <= eng.NumCenters; ++c) {
             if (CardFitsCentre(rank, c)) {
-                DragHumanCard(slot, frmGrisk().PicCenter, c);
+                DragHumanCard(slot, PileRow::Centre, c);
                 return;
             }
         }
         int hold = 7;
         for (int h = 7; h <= 10; ++h)
             if (eng.PlayerSlots(1, h) == rank + 1) hold = h;
-        DragHumanCard(slot, frmGrisk().Picture7, hold);
+        DragHumanCard(slot, PileRow::Seat1, hold);
     }
     // On to the step, playing what each step on the way asks for.
     static void stepTo(int step) {

@@ -275,7 +275,7 @@ TEST_F(CardHandlingTest, ADropWhileTheHandIsRefilledIsTakenOnceTheCardsHaveLande
         },
         [&] {
             dragged = eng.PlayerSlots(0, 2);
-            grisk::DragHumanCard(2, f().Picture7, 8);
+            grisk::DragHumanCard(2, grisk::PileRow::Seat1, 8);
             takenAtOnce = eng.PlayerSlots(0, 8) == dragged;
         });
     discard(2, 3);
@@ -302,7 +302,7 @@ TEST_F(CardHandlingTest, ADropWhileAPlayedHandIsRefilledIsTakenOnceThePlayIsOver
         [] { return eng.HumanMoveBusy && eng.PlayerSlots(0, 2) != 0 && grisk::frmGrisk().Picture7(2).Enabled(); },
         [&] {
             dragged = eng.PlayerSlots(0, 2);
-            grisk::DragHumanCard(2, f().Picture7, 8);
+            grisk::DragHumanCard(2, grisk::PileRow::Seat1, 8);
         });
     dropOn(2, f().PicCenter(1));  // the Queen completes the pile; the hand is empty
     ASSERT_TRUE(drop.ran());
