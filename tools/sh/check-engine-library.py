@@ -105,7 +105,7 @@ def main():
         uses = reached[target]
         names = demangle([s for _, s in uses])
         if target in pending:
-            print(f'still reached (pending): {target} ({len(uses)} references)')
+            print(f'still reached (pending): {target} ({len(uses)} reference{"" if len(uses) == 1 else "s"})')
             continue
         failed = True
         print(f'The engine library reaches {target}, which is not on its pending list:')
