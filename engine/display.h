@@ -6,6 +6,7 @@
 // simulator run with no window at all. Whoever starts the game installs one.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 namespace vb {
@@ -107,6 +108,9 @@ public:
     virtual void StopIdleTimer() = 0;
     // The peek label shows a notice (a new statistics record).
     virtual void ShowPeekLabel(const QString& text) = 0;
+    // Where seat 1's card in slot lies on the table (pixels): the home that
+    // a discard the rules refuse puts it back to.
+    virtual QPoint CardHome(int slot) = 0;
 };
 
 // Shows nothing: for the simulator, the planner and tests that need no table.
@@ -151,6 +155,7 @@ public:
     void ShowTurnMarkers(bool, bool) override {}
     void StopIdleTimer() override {}
     void ShowPeekLabel(const QString&) override {}
+    QPoint CardHome(int) override { return {}; }
 };
 
 // The display in force: the silent one until another is installed.

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "engine/class1.h"
+#include "table/class1.h"
 #include "table/frm_grisk.h"
 #include "engine/paths.h"
 #include "engine/state.h"

@@ -17,6 +17,7 @@
 #include "platform/vberror.h"
 #include "records/move_log.h"
 #include "records/personality.h"
+#include "records/profile_file.h"
 #include "records/profile_record.h"
 #include "records/record_checks.h"
 #include "records/record_fields.h"
@@ -43,34 +44,6 @@ constexpr int32_t kPlainColorFewColors = 0xC0FFFF;
 constexpr int32_t kPlainColorDefault = 0xC0E0FF;
 constexpr int kHoldDefaultLeft = 720;
 constexpr int kHoldDefaultTop = 3375;
-
-// The profile file for the length of one procedure: the caller's open
-// file, or one opened here and closed again.
-class PrefsAccess {
-public:
-    PrefsAccess() : ownsIt_(!PrefsFile().isOpen()) {
-        // A file that does not open reads as no record at all.
-        if (ownsIt_ && !PrefsFile().open(PrefsPath(), kPlayerProfileRecordLength))
-            qWarning("%s", qUtf8Printable(PrefsFile().errorText()));
-    }
-    ~PrefsAccess() {
-        if (ownsIt_) PrefsFile().close();
-    }
-    PrefsAccess(const PrefsAccess&) = delete;
-    PrefsAccess& operator=(const PrefsAccess&) = delete;
-    vb::RecordFile& file() { return PrefsFile(); }
-
-private:
-    bool ownsIt_;
-};
-
-bool writeProfile(vb::RecordFile& f, int recNo, const PlayerProfileRecord& rec) {
-    try {
-        return f.write(recNo, rec.encode());
-    } catch (const vb::Error&) {
-        return false;
-    }
-}
 
 // True when record recNo is the file's last and is cut short.
 bool isTornLast(const vb::RecordFile& f, int recNo) { return recNo == f.recordCount() && f.hasPartialRecord(); }
@@ -252,13 +225,6 @@ void storeOptions(PlayerProfileRecord& p) {
 }
 
 }  // namespace
-
-QString PrefsPath() { return eng.DataFolder + "Prefs.sav"; }
-
-vb::RecordFile& PrefsFile() {
-    static vb::RecordFile f;
-    return f;
-}
 
 bool Get_Players() {
     vb::RecordFile& f = PrefsFile();
@@ -451,34 +417,6 @@ bool SavePrefs(bool Apply) {
     }
     f.close();
     return ok;
-}
-
-bool UpdateCurrentProfile(const std::function<void()>& change) {
-    PrefsAccess prefs;
-    PlayerProfileRecord stored;
-    if (ReadStored(prefs.file(), recs.CurrentProfile, stored, IsSoundProfile) != Stored::Sound) return false;
-    recs.ProfileRec = stored;
-    change();
-    return writeProfile(prefs.file(), recs.CurrentProfile, recs.ProfileRec);
-}
-
-QString CurrentProfileCommentFile() {
-    if (!PrefsFile().isOpen() && !QFileInfo::exists(PrefsPath())) return QString();
-    PrefsAccess prefs;
-    PlayerProfileRecord stored;
-    if (ReadStored(prefs.file(), recs.CurrentProfile, stored, IsSoundProfile) != Stored::Sound) return QString();
-    return StoredText(stored.Seats(0).Comments);
-}
-
-void ReportProfileNotSaved() { ReportProfileNotSaved(PrefsFile().errorText()); }
-
-void ReportProfileNotSaved(const QString& error) {
-    qWarning("The profile could not be saved: %s", qUtf8Printable(error));
-    if (recs.ProfileSaveReported) return;
-    recs.ProfileSaveReported = true;
-    QString text = QStringLiteral("Your options and statistics could not be saved to \"Prefs.sav\".");
-    if (!error.isEmpty()) text += "\n\n" + error;
-    vb::MsgBox(text, vb::vbExclamation);
 }
 
 void ChangeBestRun() {

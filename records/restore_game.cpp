@@ -20,14 +20,8 @@
 #include "records/stats.h"
 #include "records/state.h"
 #include "shell/state.h"
-#include "table/card_counter.h"
-#include "table/layout_redraw.h"
 #include "table/layout_reset.h"
-#include "table/layout_stacks.h"
-#include "table/pile_info.h"
 #include "table/state.h"
-#include "table/status_bar.h"
-#include "table/wild_counters.h"
 
 namespace grisk {
 
@@ -164,7 +158,7 @@ bool RestoreSavedGame(int FileNo) {
         return false;
     }
 
-    if (!restartOrUndo) StatusBar_Clear();
+    if (!restartOrUndo) TheDisplay().StatusBar_Clear();
     f.Label9(1).setCaption(QString());
     f.Label9(2).setCaption(QString());
     recs.SaveRecord = saved;
@@ -200,17 +194,17 @@ bool RestoreSavedGame(int FileNo) {
         eng.MsgText = vb::Trim(saved.Title.startsWith(QLatin1String("^^")) ? saved.Title.mid(2) : saved.Title);
 
     if (inet.NetPeers == 0) {
-        ShowStackShapes(true);
-        RedrawTable();
+        TheDisplay().ShowStackShapes(true);
+        TheDisplay().RedrawTable();
     }
     eng.GameRestored = true;
     f.ImgHold.setVisible(eng.SideCount != 1);
     ShowRulesSummary();
-    if (IsFormLoaded(QStringLiteral("frmCounter"))) UpdateCardCounter();
+    TheDisplay().UpdateCardCounter();
     const bool undo = eng.UndoRequested;
     eng.ReplayMode = false;
     ExchangePlayerRecord(eng.Player2, false);
-    WildUpdate();
+    TheDisplay().WildUpdate();
     // The move log starts again from the game restored, so that an undo
     // never reaches a move of the game that was on the table before.
     if (!eng.KeyRestartTurn && !undo && recs.AutoSaveOn) {
@@ -218,7 +212,7 @@ bool RestoreSavedGame(int FileNo) {
         BuildSaveRecord();
         WriteMoveLogRecord(1);
     }
-    if (undo && PileInfoShown() && eng.InfoHold == 0) RefreshPileInfo(QString());
+    if (undo && TheDisplay().PileInfoShown() && eng.InfoHold == 0) TheDisplay().RefreshPileInfo(QString());
 
     const bool mine = eng.Pturn == 1;
     f.Label9(1).setCaption(mine ? QStringLiteral("It's still your turn.\n") : QStringLiteral("It's NOT your turn.\n"));

@@ -11,7 +11,6 @@
 #include "records/record_fields.h"
 #include "records/record_rewrite.h"
 #include "records/state.h"
-#include "table/card_counter.h"
 
 namespace grisk {
 

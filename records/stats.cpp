@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/display.h"
+#include "engine/internet_link.h"
 #include "engine/state.h"
-#include "net/state.h"
 #include "platform/recordfile.h"
 #include "platform/vb.h"
 #include "records/record_checks.h"
@@ -108,7 +108,7 @@ void StatsCk(int ckNew, int ckOld) {
     if (eng.Pturn >= 2 || eng.OppSideCount == 0) runPanel = 6;
     if (eng.Pturn == 1 || eng.SideCount == 0) runPanel = 2;
     const bool gameOver = eng.Pturn == 0;
-    const bool entersHighScores = gameOver && inet.NetPeers == 0;
+    const bool entersHighScores = gameOver && TheInternetLink().Peers() == 0;
 
     const int newSum = sumOf(ckNew, 0);
     const int oldSum = sumOf(ckOld, 0);

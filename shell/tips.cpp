@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTextStream>
 
-#include "engine/class1.h"
+#include "table/class1.h"
 #include "engine/state.h"
 #include "platform/settings.h"
 #include "platform/vb.h"

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #include "engine/cards.h"
-#include "engine/class1.h"
+#include "table/class1.h"
 #include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/menu_hint.h"

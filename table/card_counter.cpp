@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/class1.h"
+#include "table/class1.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "platform/keys.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/class1.h"
+#include "table/class1.h"
 #include "table/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/twips.h"

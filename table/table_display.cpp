@@ -4,6 +4,8 @@
 
 #include "table/frm_grisk.h"
 #include "engine/general.h"
+#include "platform/twips.h"
+#include "platform/vb.h"
 #include "records/stats.h"
 #include "table/animation.h"
 #include "table/animation_flow.h"
@@ -130,6 +132,12 @@ void TableDisplay::ShowPeekLabel(const QString& text) {
     vb::Control& notice = frmGrisk().LabelPeek;
     notice.setCaption(text);
     notice.setVisible(true);
+}
+
+QPoint TableDisplay::CardHome(int slot) {
+    const vb::Control& picture = frmGrisk().Picture7(slot);
+    return {static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.leftTw()))),
+            static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.topTw())))};
 }
 
 TableDisplay& TheTableDisplay() {

@@ -47,6 +47,7 @@ public:
     void ShowTurnMarkers(bool human, bool others) override;
     void StopIdleTimer() override;
     void ShowPeekLabel(const QString& text) override;
+    QPoint CardHome(int slot) override;
 };
 
 // The one table display of the program and the tests.

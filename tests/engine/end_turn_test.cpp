@@ -10,6 +10,7 @@
 #include "table/frm_grisk.h"
 #include "engine/player_move.h"
 #include "engine/state.h"
+#include "opponent/greedy_seat.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
@@ -124,6 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
         ForcedCase{"DiscardOnlyKeptTwo", 6, {1, 3, 3}, 0, 2, 0, 0, ""},
         ForcedCase{"DiscardOnlyTheTwoItself", 6, {1, 3, 3}, 0, 0, 2, 0, "Two"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The greedy seat discards with no drag, as a key does: the home a refused
+// card goes back to is where its picture lies on the table. Every discard
+// is refused while the Ace on the pay-off top waits, and each card stays
+// where it lay.
+TEST_F(EndTurnTest, TheGreedySeatsRefusedDiscardsLeaveEveryCardWhereItLay) {
+    eng.ForcedCards = 1;
+    stackCentre(1, 0, 1);
+    setSide({Card(3), Card(1, 2)});
+    std::vector<std::pair<double, double>> places;
+    for (int s = 2; s <= 6; ++s) places.emplace_back(f().Picture7(s).leftTw(), f().Picture7(s).topTw());
+    vb::msgbox_script::clearShown();
+
+    EXPECT_FALSE(GreedyDiscard());
+
+    EXPECT_EQ(vb::msgbox_script::shown().size(), 5u) << "each hand card was tried and refused";
+    EXPECT_EQ(eng.Pturn, 1);
+    for (int s = 2; s <= 6; ++s) {
+        const auto [leftTw, topTw] = places[static_cast<std::size_t>(s - 2)];
+        EXPECT_NEAR(f().Picture7(s).leftTw(), leftTw, screen::PixelsToTwips(0.5)) << "slot " << s;
+        EXPECT_NEAR(f().Picture7(s).topTw(), topTw, screen::PixelsToTwips(0.5)) << "slot " << s;
+    }
+}
 
 // ---------------------------------------------------------- the hold pile
 

@@ -8,21 +8,21 @@
 //             [--trace FILE]
 //
 // Seat 1 is a greedy player that goes through the human's own procedures
-// (the centre rule, the play, a drag onto a hold pile to end the turn);
-// seats 2..4 are the computer at the chosen level, or each at its own with
-// --levels (one level a computer seat, in seat order). --side is the house
-// rule's pay-off setting (the pile is dealt with one card more). --recover
-// answers Yes to the stalemate's question, so that the cards in play are
-// reshuffled and the game goes on; otherwise the game is given up. --trace
-// writes every card movement in the order it happens (see trace.h), for
-// tools/sh/replay-trace.py. Game g is seeded with S + g - 1. The last line
-// sums the run up:
+// (the centre rule, the play, the discard onto a hold pile that ends the
+// turn); seats 2..4 are the computer at the chosen level, or each at its own
+// with --levels (one level a computer seat, in seat order). --side is the
+// house rule's pay-off setting (the pile is dealt with one card more).
+// --recover answers Yes to the stalemate's question, so that the cards in
+// play are reshuffled and the game goes on; otherwise the game is given up.
+// --trace writes every card movement in the order it happens (see trace.h),
+// for tools/sh/replay-trace.py. Game g is seeded with S + g - 1. The last
+// line sums the run up:
 //   games=N finished=F stalemates=S violations=V hung=H seat1_wins=W
 //   seat_wins=W1,...,Wn recoveries=R turns_mean=T games_per_s=G
 //   comp_turn_us_mean=M comp_turn_us_max=X
 // (stalemates: games given up in a stalemate; recoveries: stalemates
 // reshuffled). The exit status is 1 when a check failed or a game hung.
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -84,7 +84,7 @@ int levelOf(const QString& name) {
     usage(QStringLiteral("a level is average, clever or ruthless, not \"%1\"").arg(name));
 }
 
-Options parse(const QApplication& app) {
+Options parse(const QCoreApplication& app) {
     QCommandLineParser p;
     for (const char* name : {"games", "players", "level", "levels", "seed", "centres", "side", "forced", "trace"})
         p.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -124,7 +124,11 @@ Options parse(const QApplication& app) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // No widgets: the engine plays with the silent display. The table is
+    // still laid out (sim_game.cpp) while the engine reaches its controls,
+    // and the layout measures the name lines' text, which takes the fonts
+    // of a QGuiApplication.
+    QGuiApplication app(argc, argv);
     const Options o = parse(app);
 
     QTemporaryDir data;

@@ -1,4 +1,4 @@
-#include "engine/class1.h"
+#include "table/class1.h"
 
 #include "platform/controls.h"
 
