@@ -255,6 +255,7 @@ void Comp_Flip(int flipFrom, int FlipTo, vb::ControlArray& CardOwner) {
     redrawSource(CardOwner, flipFrom);
     moving.setPicture(QImage());
     moving.setVisible(false);
+    f.Picture1(0).setVisible(false);  // the pay-off back kept while the next card was turned
 
     if (eng.OppSideCount > 0) {
         // The card played from the hand or the pay-off pile was seen on its way.
