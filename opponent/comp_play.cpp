@@ -244,6 +244,7 @@ void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
 
     redrawSource(CardOwner, flipFrom);
     TheDisplay().ClearPile(CardOwner, 0);
+    TheDisplay().SetPileShown(PileRow::Seat2, 0, false);  // the pay-off back kept while the next card was turned
 
     if (eng.OppSideCount > 0) {
         // The card played from the hand or the pay-off pile was seen on its way.

@@ -114,11 +114,15 @@ void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray&
 
     // When the flight is over, however it ends, the moving-card picture goes
     // with it, whatever it stood in for; the caller draws the piles as they
-    // are now.
+    // are now. A computer's pay-off pile with cards left is the exception
+    // once the card has landed: the back stays on its place until the
+    // caller turns up the next card (else the stack shape under the pile
+    // would show there, bare, meanwhile).
     struct HideWhenLanded {
         FrmGrisk& f;
+        bool keep = false;
         ~HideWhenLanded() {
-            if (f.Picture1.exists(0)) f.Picture1(0).setVisible(false);
+            if (!keep && f.Picture1.exists(0)) f.Picture1(0).setVisible(false);
         }
     } landed{f};
 
@@ -129,7 +133,8 @@ void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray&
     fromCtl(fromIndex).ZOrder(0);
     keepMenuStripInFront(f);
 
-    if (!human && fromIndex == 1 && eng.OppSideCount != 0)
+    const bool payOffLeft = !human && fromIndex == 1 && eng.OppSideCount != 0;
+    if (payOffLeft)
         cover.setVisible(true);
     else if (humanHold)
         coverHumanHold(f, fromIndex);
@@ -162,6 +167,7 @@ void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray&
     vb::Control& flying = fromCtl(fromIndex);
     flying.setVisible(false);
     flying.setGeometryTw(startLeftTw, startTopTw, flying.widthTw(), flying.heightTw());
+    landed.keep = payOffLeft && &flying != &cover;
 }
 
 }  // namespace grisk

@@ -407,6 +407,45 @@ TEST_F(ComputerTurnTest, SeatThreesPayOffBackIsDrawnOnTheSharedMovingPicture) {
     EXPECT_FALSE(f().Picture2(0).Drawn().startsWith("back")) << f().Picture2(0).Drawn().toStdString();
 }
 
+// While a seat's pay-off card flies to a centre pile and until the next
+// card is turned up, the pay-off pile's place shows a card picture (the
+// back on the shared moving picture, then the next card), never the bare
+// stack shape under it, for every seat that plays.
+TEST_F(ComputerTurnTest, ThePayOffPlaceNeverShowsTheBareStackWhileItsCardGoes) {
+    for (int seat : {2, 3, 4}) {
+        SCOPED_TRACE(seat);
+        position(4, {2, 9, 10, 11}, 12);
+        for (int other = 2; other <= 4; ++other) {
+            setSeatSide(other, {Card(9), Card(9), Card(3)});
+            setSeatHand(other, {Card(12, 1), Card(12, 2), Card(12, 3), Card(7, 1), Card(7, 2)});
+        }
+        seatMoves(seat);
+        RedrawTable();
+        vb::ControlArray& owner = f().seatPictures(seat);
+        const QRectF home = owner(1).rectPx();
+        int looks = 0, bare = 0;
+        waits::SetPauseScale(1e-4);
+        double now = 0;
+        waits::SetClockForTests([&] {
+            const bool played = eng.CenterCount(1) >= 3;
+            if (played && eng.CenterCount(1) <= 3) {
+                ++looks;
+                bool covered = false;
+                for (const vb::Control* pic : {&owner(1), &f().Picture1(0)})
+                    covered = covered || (pic->shown() && pic->rectPx() == home && !pic->Picture().isNull());
+                if (!covered) ++bare;
+            }
+            return now += 2e-5;
+        });
+        Computer();
+        waits::SetClockForTests(nullptr);
+        waits::SetPauseScale(0);
+        EXPECT_GE(eng.CenterCount(1), 3) << "the Three was played";
+        EXPECT_GT(looks, 0);
+        EXPECT_EQ(bare, 0) << "of " << looks << " looks, the place showed the bare stack";
+    }
+}
+
 // The end of the turn: the caption, and the discard from its hand place
 // onto the hold pile the caller chose, stored back in the seat's record.
 TEST_F(ComputerTurnTest, TheEndOfTheTurnShowsItsCaptionAndLandsTheDiscard) {

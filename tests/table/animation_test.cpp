@@ -178,7 +178,11 @@ TEST_F(FlightTest, TheMovingCardCoversThePileTheCardLeftWhileItFlies) {
         const QRectF home = pixelRect(source);
         EXPECT_EQ(flyWatchingTheCover(*c.from, c.slot, f().PicCenter, 1), c.covered) << c.what;
         EXPECT_EQ(pixelRect(cover()), home) << c.what << ": on the pile it stands in for, at its size";
-        EXPECT_FALSE(cover().Visible()) << c.what << ": hidden when the flight ends";
+        // (a computer's pay-off pile keeps its back on its place until the
+        // next card is turned up; everything else is hidden when the flight
+        // ends)
+        const bool kept = c.from != &f().Picture7 && c.slot == 1 && c.oppSideCount > 0;
+        EXPECT_EQ(cover().Visible(), kept) << c.what << ": shown after the flight";
         EXPECT_TRUE(cover().Drawn().startsWith(c.drawn)) << c.what << ": " << cover().Drawn().toStdString();
     }
 }
