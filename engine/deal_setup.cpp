@@ -5,7 +5,6 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/reshuffle_net.h"
 #include "engine/rules.h"

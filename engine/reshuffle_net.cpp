@@ -1,6 +1,5 @@
 #include "engine/reshuffle_net.h"
 
-#include "engine/frm_grisk.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
 #include "net/answer_rounds.h"

@@ -128,7 +128,6 @@ void showUnderDraggedTop(int index) {
 
 // A hand card dropped on another hand place or a hold pile.
 void dropOnOwnPile(int index, int r, int releaseLeft, int releaseTop) {
-    FrmGrisk& f = frmGrisk();
     if (isHold(r)) {
         HumanDiscard(index, r);
         return;
