@@ -67,8 +67,10 @@ public:
     // The card that flies from the stock shows its back, over the stock.
     virtual void ShowFlyingCardAtStock() = 0;
     // The human's card in slot 1..10 goes back to where its drag or flight
-    // began (a refused discard, a card dropped on a centre pile).
+    // began (a refused discard, a card dropped on a centre pile); the card
+    // in slot lies at home now (a move made with no drag).
     virtual void ReturnCardHome(int slot) = 0;
+    virtual void NoteCardHome(int slot) = 0;
     // A centre pile's wild mark: the count a King stands for (empty: no
     // mark, and no tip on the pile); the mark hidden (a cleared pile).
     virtual void MarkCentreWild(int centre, const QString& value) = 0;
@@ -158,6 +160,7 @@ public:
     bool HasPile(PileRow, int) override { return true; }
     void ShowFlyingCardAtStock() override {}
     void ReturnCardHome(int) override {}
+    void NoteCardHome(int) override {}
     void MarkCentreWild(int, const QString&) override {}
     void HideCentreWildMark(int) override {}
     void HidePayOffShape(int) override {}

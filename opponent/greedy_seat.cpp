@@ -2,11 +2,8 @@
 
 #include "engine/card_handling.h"
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
+#include "engine/display.h"
 #include "engine/state.h"
-#include "platform/controls.h"
-#include "platform/twips.h"
-#include "platform/vb.h"
 
 namespace grisk {
 
@@ -41,9 +38,7 @@ bool GreedyDiscard(const std::function<void()>& beforeMove) {
         if (beforeMove) beforeMove();
         // Seat 1's discard goes in by the engine's one entry for it, as a
         // drop or a key puts it; a refused card goes back where it lies.
-        const vb::Control& picture = frmGrisk().Picture7(source);
-        eng.DragLeft = static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.leftTw())));
-        eng.DragTop = static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.topTw())));
+        TheDisplay().NoteCardHome(source);
         HumanDiscard(source, pile + 6);
         // Taken: the turn moved on, or the card left its place for the pile.
         if (eng.Pturn != 1 || eng.PlayerHoldCount(pile) != under || eng.PlayerSlots(0, pile + 6) != holdTop ||

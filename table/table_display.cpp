@@ -7,6 +7,7 @@
 #include "engine/general.h"
 #include "engine/state.h"
 #include "platform/twips.h"
+#include "platform/vb.h"
 #include "records/stats.h"
 #include "table/animation.h"
 #include "table/animation_flow.h"
@@ -80,8 +81,14 @@ void TableDisplay::ShowFlyingCardAtStock() {
 
 void TableDisplay::ReturnCardHome(int slot) {
     vb::Control& card = frmGrisk().Picture7(slot);
-    card.setGeometryTw(screen::PixelsToTwips(eng.DragLeft), screen::PixelsToTwips(eng.DragTop), card.widthTw(),
+    card.setGeometryTw(screen::PixelsToTwips(tbl.DragLeft), screen::PixelsToTwips(tbl.DragTop), card.widthTw(),
                        card.heightTw());
+}
+
+void TableDisplay::NoteCardHome(int slot) {
+    const vb::Control& card = frmGrisk().Picture7(slot);
+    tbl.DragLeft = static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(card.leftTw())));
+    tbl.DragTop = static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(card.topTw())));
 }
 
 void TableDisplay::MarkCentreWild(int centre, const QString& value) {

@@ -21,6 +21,7 @@ public:
     bool HasPile(PileRow row, int index) override;
     void ShowFlyingCardAtStock() override;
     void ReturnCardHome(int slot) override;
+    void NoteCardHome(int slot) override;
     void MarkCentreWild(int centre, const QString& value) override;
     void HideCentreWildMark(int centre) override;
     void HidePayOffShape(int shape) override;
