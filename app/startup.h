@@ -38,6 +38,10 @@ int ExitLeftRuns();
 // the start of a fresh run, for tests and the simulator.
 void ResetStartupState();
 
+// Puts every subsystem's shared state back to its start values (tests, the
+// simulator).
+void ResetAllState();
+
 // The lock that keeps a second copy of the program from running.
 [[nodiscard]] bool AcquireSingleInstanceLock();
 void ReleaseSingleInstanceLock();

@@ -2,7 +2,6 @@
 
 #include "engine/cards.h"
 #include "engine/end_turn.h"
-#include "engine/frm_grisk.h"
 #include "engine/player_move.h"
 #include "engine/rules.h"
 #include "engine/state.h"

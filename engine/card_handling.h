@@ -9,7 +9,8 @@ namespace grisk {
 // The human's hand card of slot source (2..6) discarded onto hold slot
 // holdSlot (7..10), by a drop or a key: the pictures from the hand on are
 // locked and the turn ends there (Player_EndTurn), the other seats playing
-// before this returns. DragLeft and DragTop must hold the card's home.
+// before this returns. A refused card goes back to the home the table
+// knows: where a drag lifted it, or as noted (Display::NoteCardHome).
 void HumanDiscard(int source, int holdSlot);
 
 // Cards are still on their way, or another move of the human's is: a

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "platform/random.h"
-#include "platform/twips.h"
 
 namespace grisk {
 
@@ -36,24 +34,15 @@ bool DealCard(PileRow row, vb::Array<int, 2>& Slots, int index, int sound) {
     if (eng.StockCount < 1 || !eng.Deck.inRange({0, eng.StockCount})) return false;
     const int cardNo = eng.Deck(0, eng.StockCount);
     if (cardNo < 1 || cardNo > eng.TotalCards || !eng.Deck.inRange({2, cardNo})) return false;
-    if (index < 1 || !Slots.inRange({1, index}) || !PilePictures(row).exists(index)) return false;
+    if (index < 1 || !Slots.inRange({1, index}) || !TheDisplay().HasPile(row, index)) return false;
 
-    FrmGrisk& f = frmGrisk();
     eng.CardMoving = true;
     // The flag never stays up, whatever the pictures do.
     struct Lower {
         ~Lower() { eng.CardMoving = false; }
     } lower;
 
-    vb::Control& flying = f.Picture1(0);
-    const vb::Control& stock = f.PicCenter(0);
-    TheDisplay().DrawCard(PileRow::Seat2, 0, 0, 0);
-    // The card alone flies: as large as the back it shows.
-    const QImage& back = flying.Picture();
-    flying.setGeometryTw(stock.leftTw(), stock.topTw(),
-                         back.isNull() ? flying.widthTw() : screen::PixelsToTwips(back.width()),
-                         back.isNull() ? flying.heightTw() : screen::PixelsToTwips(back.height()));
-    flying.setVisible(true);
+    TheDisplay().ShowFlyingCardAtStock();
 
     Slots(1, index) = eng.Deck(1, eng.StockCount);
     eng.Deck(1, eng.StockCount) = 0;
@@ -69,7 +58,7 @@ bool DealCard(PileRow row, vb::Array<int, 2>& Slots, int index, int sound) {
         TheDisplay().DrawCard(row, index, cardNo, sound);
     else
         TheDisplay().DrawCard(row, index, 0, sound);
-    PilePictures(row)(index).setVisible(true);
+    TheDisplay().SetPileShown(row, index, true);
 
     eng.CardMoving = false;
     TheDisplay().UpdateCardCounter();

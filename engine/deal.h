@@ -1,7 +1,6 @@
 // A new game and its deal: the stock built and shuffled (or taken from the
 // host's "DK" in an Internet game), the pay-off piles, the first player, the
-// hands, and the first turn. The Deal button's handler is
-// FrmGrisk::cmdDeal_Click.
+// hands, and the first turn.
 #pragma once
 
 #include <array>
@@ -15,6 +14,12 @@ namespace grisk {
 // started (the question answered No, the card flow only stopped, the other
 // machines not ready); the game on the table then goes on.
 bool Game_New();
+
+// The Deal button: while the end-of-game card flow runs it only stops the
+// flow; otherwise a local game starts anew (Game_New), and a remote machine
+// answers the host's new or saved game and deals. True when the program is
+// closing meanwhile and the window is to unload.
+bool DealPressed();
 
 // The table as a new deal finds it: the counts, piles, stock, seat records,
 // best-run rows (those of the other seats kept during a restart, an undo or

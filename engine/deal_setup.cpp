@@ -5,7 +5,6 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/internet_link.h"
 #include "engine/player_record.h"
 #include "engine/rules.h"

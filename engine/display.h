@@ -6,7 +6,6 @@
 // simulator run with no window at all. Whoever starts the game installs one.
 #pragma once
 
-#include <QPoint>
 #include <QString>
 
 namespace vb {
@@ -55,6 +54,64 @@ public:
     virtual void SizeFlyingCard(bool small) = 0;
     // The stock shows the card back (a stalemate that could not be recovered).
     virtual void ShowStockBack() = 0;
+
+    // A pile picture shown or hidden as it stands; a pile that shows
+    // nothing (hidden, its picture dropped); a pile brought to the front;
+    // the paper behind a pile's card; whether the table has a picture for
+    // the pile (the silent display has every pile).
+    virtual void SetPileShown(PileRow row, int index, bool shown) = 0;
+    virtual void ClearPile(PileRow row, int index) = 0;
+    virtual void RaisePile(PileRow row, int index) = 0;
+    virtual void SetPileBackColor(PileRow row, int index, int colour) = 0;
+    virtual bool HasPile(PileRow row, int index) = 0;
+    // The card that flies from the stock shows its back, over the stock.
+    virtual void ShowFlyingCardAtStock() = 0;
+    // The human's card in slot 1..10 goes back to where its drag or flight
+    // began (a refused discard, a card dropped on a centre pile); the card
+    // in slot lies at home now (a move made with no drag).
+    virtual void ReturnCardHome(int slot) = 0;
+    virtual void NoteCardHome(int slot) = 0;
+    // A centre pile's wild mark: the count a King stands for (empty: no
+    // mark, and no tip on the pile); the mark hidden (a cleared pile).
+    virtual void MarkCentreWild(int centre, const QString& value) = 0;
+    virtual void HideCentreWildMark(int centre) = 0;
+    // The human's pay-off stack shape 1..25 taken away; the hold piles'
+    // outlines 1..count hidden; the pay-off piles drawn without borders.
+    virtual void HidePayOffShape(int shape) = 0;
+    virtual void HideHoldOutlines(int count) = 0;
+    virtual void DropPayOffBorders() = 0;
+    // The picture of the held pay-off card shown, or taken away.
+    virtual void ShowHoldImage(bool shown) = 0;
+
+    // The table's lines: the banner (its text, and whether it shows), the
+    // message line, the remark line, and the session's scores (on the
+    // remark line, two points smaller).
+    virtual void ShowBanner(const QString& text) = 0;
+    virtual void SetBannerShown(bool shown) = 0;
+    virtual void ShowMessageLine(const QString& text) = 0;
+    virtual void ShowRemark(const QString& text) = 0;
+    virtual void ShowSessionScores(const QString& text) = 0;
+    // Whose turn the markers show: the human's, the others'.
+    virtual void ShowTurnMarkers(bool human, bool others) = 0;
+    // The Deal button shown or hidden; the opponent's level; the avatar
+    // emptied; the emotion icon, the table's notice and the peek label
+    // hidden; the tutorial's pointers hidden; the menu strip kept in front.
+    virtual void ShowDealButton(bool shown) = 0;
+    virtual void ShowLevel(const QString& name) = 0;
+    virtual void ClearAvatar() = 0;
+    virtual void HideEmotionIcon() = 0;
+    virtual void HideStatusNotice() = 0;
+    virtual void HidePeekLabel() = 0;
+    virtual void HideTutorialPointers() = 0;
+    virtual void KeepMenuStripInFront() = 0;
+    // The idle timer that makes the waiting opponent speak: started with
+    // its interval, or stopped.
+    virtual void StartIdleTimer(int intervalMs) = 0;
+    virtual void StopIdleTimer() = 0;
+    // The winning computer player's show (its row of the opponent table).
+    virtual void Flash(int person) = 0;
+    // The pile-information window closed (a new game begins).
+    virtual void ClosePileInfo() = 0;
 
     // Counters and status: the card counter window (when open), the wild
     // counters, a seat's summary, a best-run row's text on a status panel,
@@ -108,9 +165,6 @@ public:
     virtual void StopIdleTimer() = 0;
     // The peek label shows a notice (a new statistics record).
     virtual void ShowPeekLabel(const QString& text) = 0;
-    // Where seat 1's card in slot lies on the table (pixels): the home that
-    // a discard the rules refuse puts it back to.
-    virtual QPoint CardHome(int slot) = 0;
 };
 
 // Shows nothing: for the simulator, the planner and tests that need no table.
@@ -122,6 +176,38 @@ public:
     void ShowPileOutline(PileRow, int, bool, int) override {}
     void ShowEmptyPile(PileRow, int) override {}
     void EnableHumanPile(int, bool) override {}
+    void SetPileShown(PileRow, int, bool) override {}
+    void ClearPile(PileRow, int) override {}
+    void RaisePile(PileRow, int) override {}
+    void SetPileBackColor(PileRow, int, int) override {}
+    bool HasPile(PileRow, int) override { return true; }
+    void ShowFlyingCardAtStock() override {}
+    void ReturnCardHome(int) override {}
+    void NoteCardHome(int) override {}
+    void MarkCentreWild(int, const QString&) override {}
+    void HideCentreWildMark(int) override {}
+    void HidePayOffShape(int) override {}
+    void HideHoldOutlines(int) override {}
+    void DropPayOffBorders() override {}
+    void ShowHoldImage(bool) override {}
+    void ShowBanner(const QString&) override {}
+    void SetBannerShown(bool) override {}
+    void ShowMessageLine(const QString&) override {}
+    void ShowRemark(const QString&) override {}
+    void ShowSessionScores(const QString&) override {}
+    void ShowTurnMarkers(bool, bool) override {}
+    void ShowDealButton(bool) override {}
+    void ShowLevel(const QString&) override {}
+    void ClearAvatar() override {}
+    void HideEmotionIcon() override {}
+    void HideStatusNotice() override {}
+    void HidePeekLabel() override {}
+    void HideTutorialPointers() override {}
+    void KeepMenuStripInFront() override {}
+    void StartIdleTimer(int) override {}
+    void StopIdleTimer() override {}
+    void Flash(int) override {}
+    void ClosePileInfo() override {}
     void ShowStackShapes(bool) override {}
     void RedrawTable() override {}
     void ResetTablePictures() override {}
@@ -155,7 +241,6 @@ public:
     void ShowTurnMarkers(bool, bool) override {}
     void StopIdleTimer() override {}
     void ShowPeekLabel(const QString&) override {}
-    QPoint CardHome(int) override { return {}; }
 };
 
 // The display in force: the silent one until another is installed.

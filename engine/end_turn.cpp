@@ -1,11 +1,9 @@
 #include "engine/display.h"
 #include "engine/end_turn.h"
 
-#include <QImage>
 #include <vector>
 
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/player_move.h"
@@ -13,7 +11,6 @@
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "platform/msgbox.h"
-#include "platform/twips.h"
 #include "records/stats.h"
 #include "records/state.h"
 
@@ -29,11 +26,7 @@ bool isHand(int slot) { return slot >= 2 && slot <= 6; }
 bool isHold(int slot) { return slot >= 7 && slot <= 10; }
 
 // The dragged picture goes back to its home.
-void cardHome() {
-    vb::Control& card = frmGrisk().Picture7(eng.SourceSlot);
-    card.setGeometryTw(screen::PixelsToTwips(eng.DragLeft), screen::PixelsToTwips(eng.DragTop), card.widthTw(),
-                       card.heightTw());
-}
+void cardHome() { TheDisplay().ReturnCardHome(eng.SourceSlot); }
 
 bool someCentreAt(int count) {
     for (int c = 1; c <= eng.NumCenters; ++c)
@@ -64,8 +57,7 @@ QString brokenForcedRule() {
 }
 
 void refuseFullPile() {
-    FrmGrisk& f = frmGrisk();
-    f.Label9(1).setCaption(QStringLiteral("That HOLD pile is too full. PICK ANOTHER PILE!"));
+    TheDisplay().ShowMessageLine(QStringLiteral("That HOLD pile is too full. PICK ANOTHER PILE!"));
     PlayProgramSound(kSoundRefused);
     cardHome();
     EnablePileRange(true, 1, 10);
@@ -73,15 +65,12 @@ void refuseFullPile() {
 
 // The card of SourceSlot onto hold pile DropSlot, on the table and in the piles.
 void discard() {
-    FrmGrisk& f = frmGrisk();
     const int s = eng.SourceSlot;
     const int d = eng.DropSlot;
     const int p = d - 6;
-    if (recs.DeckStyle < 6) f.Picture7(d).setBackColor(kWhite);
+    if (recs.DeckStyle < 6) TheDisplay().SetPileBackColor(PileRow::Seat1, d, kWhite);
     TheDisplay().DrawCard(PileRow::Seat1, d, eng.PlayerSlots(0, s), 4);
-    vb::Control& card = f.Picture7(s);
-    card.setVisible(false);
-    card.setPicture(QImage());
+    TheDisplay().ClearPile(PileRow::Seat1, s);
     cardHome();
     if (eng.PlayerSlots(1, d) != 0) {
         eng.PlayerHoldCount(p) += 1;
@@ -118,15 +107,14 @@ void Player_EndTurn() {
         if (!busy) EnablePileRange(true, 1, 10);
         return;
     }
-    FrmGrisk& f = frmGrisk();
     const int drop = eng.DropSlot;  // kept: a press meanwhile sets DropSlot
     {
         // The discard is the human's move until the turn passes; from then
         // on the human's piles answer presses again (the pay-off card and
         // the hold piles: rule message 3, the pile-information window).
         HumanMoveGuard move(2);
-        f.Label9(1).setCaption(QStringLiteral(" "));
-        if (!TheInternetLink().Online()) f.Label9(2).setCaption(QStringLiteral(" "));
+        TheDisplay().ShowMessageLine(QStringLiteral(" "));
+        if (!TheInternetLink().Online()) TheDisplay().ShowRemark(QStringLiteral(" "));
 
         const int p = eng.DropSlot - 6;
         if (eng.PlayerHoldCount(p) >= kHoldPileFull) {
@@ -151,8 +139,7 @@ void Player_EndTurn() {
     }
 
     passTurn();
-    f.ImgTurn2.setVisible(true);
-    f.ImgTurn1.setVisible(false);
+    TheDisplay().ShowTurnMarkers(false, true);
     EnablePileRange(true, 7, 10);
     eng.HumanMissedMove = PlayerMissedMove();
     ComputerTurn();

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/cards.h"
-#include "engine/flash.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/player_record.h"
@@ -122,11 +120,7 @@ void countInProfile() {
 // An Internet game counted in the session and the Internet score file.
 void countInSession(bool humanWon, const QString& winner) {
     eng.EndText = TheInternetLink().CountGame(humanWon ? QString() : winner);
-    vb::Control& line = frmGrisk().Label9(2);
-    const double size = line.FontSize();
-    line.setFontSize(size - 2);
-    line.setCaption(eng.EndText);
-    line.setFontSize(size);
+    TheDisplay().ShowSessionScores(eng.EndText);
 }
 
 }  // namespace
@@ -177,9 +171,8 @@ void DoTheUpdate(int thisScore) {
 
 void Game_End() {
     ReleaseAtEnd release;
-    FrmGrisk& f = frmGrisk();
     eng.GameBusy = true;
-    f.Timer1.Enabled = false;
+    TheDisplay().StopIdleTimer();
     eng.MenuLocked = true;
     EnablePileRange(false, 2, 6);
     // Only an empty pay-off pile ends a game, and only one of them can be.
@@ -201,8 +194,8 @@ void Game_End() {
         StatsCk(3, 4);
     eng.Pturn = 0;
 
-    f.Label9(1).setCaption(QStringLiteral(" "));
-    if (local) f.Label9(2).setCaption(QStringLiteral(" "));
+    TheDisplay().ShowMessageLine(QStringLiteral(" "));
+    if (local) TheDisplay().ShowRemark(QStringLiteral(" "));
     eng.EndText = QStringLiteral(" ");
     eng.Peeking = true;
     GoUpdateOpponents();
@@ -216,7 +209,7 @@ void Game_End() {
         waits::DoEvents();
         if (recs.SoundLevel == 0) sound::PlaySync(eng.SoundFiles(15));
     }
-    f.Label9(1).setCaption(eng.EndText);
+    TheDisplay().ShowMessageLine(eng.EndText);
 
     if (local) {
         // A lesson's game is no game of the player's statistics.
@@ -231,18 +224,18 @@ void Game_End() {
     eng.GameBusy = false;
     if (eng.Quitting) return;
     EnablePileRange(true, 7, 10);
-    if (!humanWon) f.Picture7(1).setEnabled(true);
+    if (!humanWon) TheDisplay().EnableHumanPile(1, true);
     recs.TurnCount = 0;
     TheDisplay().SetHoldImagePicture();
 
     if (!net.Online() && !net.PeerLost()) {
         if (!humanWon && !recs.SkipLoseShow && row >= 0) {
             if (recs.SoundLevel == 0) sound::PlayAsync(eng.SoundFiles(13));
-            Flash(row);
+            TheDisplay().Flash(row);
             if (eng.Quitting) return;
         }
-        f.Label9(2).setCaption(eng.MsgText);
-        f.cmdDeal.setVisible(!eng.TutorialOn);
+        TheDisplay().ShowRemark(eng.MsgText);
+        TheDisplay().ShowDealButton(!eng.TutorialOn);
         // In the tutorial the steps go on at once.
         if (humanWon && !recs.SkipWinShow && !eng.TutorialOn) TheDisplay().AnimateCardsFlow(static_cast<int>(vb::Int(2 * vb::Rnd())) + 1);
     }

@@ -3,7 +3,6 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/piles.h"
@@ -26,28 +25,28 @@ void showPayOffTop(PileRow pile, int cardNo) {
     if (eng.Deck.inRange({2, cardNo})) eng.Deck(2, cardNo) = 1;
 }
 
-void showPayOffPiles(FrmGrisk& f) {
+void showPayOffPiles() {
     TheDisplay().ShowStackShapes(true);
     showPayOffTop(PileRow::Seat2, eng.Player2.Side(0, eng.OppSideCount));
     showPayOffTop(PileRow::Seat1, eng.PlayerSide(0, eng.SideCount));
-    f.ImgHold.setVisible(true);
+    TheDisplay().ShowHoldImage(true);
     if (eng.NumPlayers >= 3) showPayOffTop(PileRow::Seat3, eng.Player3.Side(0, eng.OppSideCount));
     if (eng.NumPlayers == 4) showPayOffTop(PileRow::Seat4, eng.Player4.Side(0, eng.OppSideCount));
 }
 
 // Another seat begins: its announcement, then its turn.
-void otherSeatBegins(FrmGrisk& f, bool local) {
+void otherSeatBegins(bool local) {
     ExchangePlayerRecord(SeatRecord(eng.Pturn), false);
     if (eng.TieCount != 0) {
-        f.Label9(2).setCaption(eng.TurnName + " won the toss --\nSo " + eng.TurnName + " goes FIRST!");
+        TheDisplay().ShowRemark(eng.TurnName + " won the toss --\nSo " + eng.TurnName + " goes FIRST!");
         if (recs.SoundLevel != 2) PlayProgramSoundToEnd(123);
         if (local) Pause(2);
     } else {
         if (eng.NumPlayers == 2)
-            f.Label9(2).setCaption("My " + vb::Str(eng.OppSlots(1, 1)) + " beats\nyour" +
+            TheDisplay().ShowRemark("My " + vb::Str(eng.OppSlots(1, 1)) + " beats\nyour" +
                                    vb::Str(eng.PlayerSlots(1, 1)) + "\nSo I go FIRST!");
         else
-            f.Label9(2).setCaption(eng.TurnName + " has the highest card.\n" + eng.TurnName +
+            TheDisplay().ShowRemark(eng.TurnName + " has the highest card.\n" + eng.TurnName +
                                    " goes FIRST!");
         if (local) Pause(1.85);
     }
@@ -55,12 +54,12 @@ void otherSeatBegins(FrmGrisk& f, bool local) {
     ComputerTurn();
 }
 
-void humanBegins(FrmGrisk& f) {
-    f.Label9(2).setCaption(QStringLiteral("\n\nYOU go first"));
+void humanBegins() {
+    TheDisplay().ShowRemark(QStringLiteral("\n\nYOU go first"));
     if (!eng.PlayerAvatar.isEmpty() && (TheInternetLink().Online() || eng.NumPlayers >= 3))
         TheDisplay().ShowAvatar(eng.PlayerAvatar);
     else if (eng.PlayerAvatar.isEmpty() && TheInternetLink().Online())
-        f.ImgAvatar.setPicture(QImage());
+        TheDisplay().ClearAvatar();
     if (recs.AutoSaveOn) {
         eng.MoveLogPos = 1;
         BuildSaveRecord();
@@ -73,20 +72,18 @@ void humanBegins(FrmGrisk& f) {
 // The stock cannot fill every hand (a stock cut short, which only a fault
 // leaves): no hand is dealt half, the player is told, and the game ends
 // plainly, ready for the next deal.
-void dealFailed(FrmGrisk& f, bool local) {
+void dealFailed(bool local) {
     ShowDealerError();
     eng.Pturn = 0;
     EnablePileRange(false, 1, 10);
-    f.ImgTurn1.setVisible(false);
-    f.ImgTurn2.setVisible(false);
-    if (local) f.cmdDeal.setVisible(true);
+    TheDisplay().ShowTurnMarkers(false, false);
+    if (local) TheDisplay().ShowDealButton(true);
     eng.GameBusy = false;
 }
 
 }  // namespace
 
 bool Deal_All() {
-    FrmGrisk& f = frmGrisk();
     const std::vector<int> order = DealOrder();
     const bool internet = TheInternetLink().Online();
     for (int slot = 2; slot <= 6; ++slot) {
@@ -101,14 +98,13 @@ bool Deal_All() {
 }
 
 void GoDeal() {
-    FrmGrisk& f = frmGrisk();
     const bool local = !TheInternetLink().Online();
     eng.GameBusy = true;
-    f.Label9(1).setCaption(QStringLiteral(" "));
-    if (local) f.Label9(2).setCaption(QStringLiteral(" "));
+    TheDisplay().ShowMessageLine(QStringLiteral(" "));
+    if (local) TheDisplay().ShowRemark(QStringLiteral(" "));
     PlayProgramSound(121);
 
-    showPayOffPiles(f);
+    showPayOffPiles();
     Pause(0.6);
     PlayProgramSound(118);
 
@@ -119,7 +115,7 @@ void GoDeal() {
             eng.GameBusy = false;
             return;
         }
-        dealFailed(f, local);
+        dealFailed(local);
         return;
     }
     if (!local && !TheInternetLink().Online()) {
@@ -132,20 +128,19 @@ void GoDeal() {
     TheDisplay().WildUpdate();
     TheDisplay().UpdateCardCounter();
 
-    f.ImgTurn1.setVisible(eng.Pturn == 1);
-    f.ImgTurn2.setVisible(eng.Pturn >= 2);
+    TheDisplay().ShowTurnMarkers(eng.Pturn == 1, eng.Pturn >= 2);
 
     if (eng.TieCount != 0) {
-        f.Label9(1).setCaption(QStringLiteral("It was a tie...\nWe flipped for it."));
+        TheDisplay().ShowMessageLine(QStringLiteral("It was a tie...\nWe flipped for it."));
         PlayProgramSoundToEnd(123);
         Pause(0.5);
     }
     if (eng.Quitting) return;
 
     if (eng.Pturn >= 2)
-        otherSeatBegins(f, local);
+        otherSeatBegins(local);
     else
-        humanBegins(f);
+        humanBegins();
     eng.GameBusy = false;
 }
 

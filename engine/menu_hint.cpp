@@ -1,6 +1,6 @@
 #include "engine/menu_hint.h"
 
-#include "engine/frm_grisk.h"
+#include "engine/display.h"
 #include "platform/msgbox.h"
 
 namespace grisk {
@@ -11,7 +11,7 @@ void ShowMenuHint(int which) {
                    vb::vbInformation | vb::vbOKOnly,
                    QStringLiteral("Quenmoor Online"));
     else if (which == 2)
-        frmGrisk().Label9(2).setCaption(QStringLiteral("Select NEW from the Game Menu to start a new game."));
+        TheDisplay().ShowRemark(QStringLiteral("Select NEW from the Game Menu to start a new game."));
 }
 
 }  // namespace grisk

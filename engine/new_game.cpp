@@ -1,10 +1,8 @@
 // A new game: the Deal button and Game_New.
-#include <vector>
 
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/internet_link.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
@@ -12,8 +10,6 @@
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "records/state.h"
-// The window's clicks on the avatar (FrmGrisk::Click).
-#include "table/avatar.h"
 
 namespace grisk {
 
@@ -41,7 +37,7 @@ bool opponentLetsGo() {
 // The host of an Internet game tells every peer that a new game begins and
 // waits until each has pressed its Deal button. False when the game cannot
 // start.
-bool hostStartsGame(FrmGrisk& f) {
+bool hostStartsGame() {
     ResetTableDisplay();
     InternetLink& net = TheInternetLink();
     if (eng.NumPlayers != net.Peers() + 1) {
@@ -51,78 +47,67 @@ bool hostStartsGame(FrmGrisk& f) {
     }
     EnablePileRange(false, 1, 10);
     eng.DealAllowed = false;
-    f.StatusMsg.setVisible(false);
+    TheDisplay().HideStatusNotice();
     net.AnnounceNewGame();
     TheDisplay().ShowStatusNotice(QStringLiteral("Waiting for opponent(s) to click their DEAL button so the game can begin"));
-    f.Label9(0).setCaption(QStringLiteral("WAITING for Opponent"));
+    TheDisplay().ShowBanner(QStringLiteral("WAITING for Opponent"));
     if (!net.AwaitDealButtons()) return false;
-    f.StatusMsg.setVisible(false);
-    f.Label9(0).setCaption(QString());
+    TheDisplay().HideStatusNotice();
+    TheDisplay().ShowBanner(QString());
     return true;
-}
-
-void unloadPileInformation() {
-    const std::vector<vb::Form*> open = vb::forms::loaded();
-    for (vb::Form* form : open)
-        if (form->Name() == QLatin1String("frmHold")) form->Unload(1);
 }
 
 // A remote machine's Deal button answers the host's new game or saved game.
 // False when the game ended while it waited.
-bool answerHostsGame(FrmGrisk& f) {
-    f.StatusMsg.setVisible(false);
+bool answerHostsGame() {
+    TheDisplay().HideStatusNotice();
     const InternetLink::HostsGame answer = TheInternetLink().AnswerHostsGame();
     if (answer == InternetLink::HostsGame::Ended) return false;
     if (answer == InternetLink::HostsGame::Resumed && recs.SoundLevel != 2) TheDisplay().PlayCardSound(1);
-    if (f.LabelPeek.Visible()) f.LabelPeek.setVisible(false);
+    TheDisplay().HidePeekLabel();
     return true;
 }
 
 // A saved game the host sent goes on from where it was saved.
-void resumeReceivedGame(FrmGrisk& f) {
+void resumeReceivedGame() {
     TheInternetLink().SavedGameResumes();
     TheDisplay().ShowStackShapes(true);
     TheDisplay().RedrawTable();
     const bool mine = eng.Pturn == 1;
-    f.Label9(1).setCaption(mine ? QStringLiteral("\n     It's still your turn.")
-                                : QStringLiteral("\n     It's NOT your turn."));
+    TheDisplay().ShowMessageLine(mine ? QStringLiteral("\n     It's still your turn.")
+                                      : QStringLiteral("\n     It's NOT your turn."));
     eng.RecountHand = mine ? 0 : 1;
     eng.TurnStart = mine ? 1 : 0;
-    f.ImgTurn1.setVisible(mine);
-    f.ImgTurn2.setVisible(!mine);
+    TheDisplay().ShowTurnMarkers(mine, !mine);
     if (!mine) ComputerTurn();
 }
 
 }  // namespace
 
 bool Game_New() {
-    FrmGrisk& f = frmGrisk();
     const bool local = !TheInternetLink().Online();
     if (local && eng.FlowRunning) {
         eng.DealFromGameNew = true;
-        f.cmdDeal_Click();
+        DealPressed();
         return false;
     }
     // Asked before anything changes, so that No leaves the game as it was.
     if (local && !opponentLetsGo()) return false;
 
     eng.DealFromGameNew = false;
-    f.cmdDeal.setVisible(false);
+    TheDisplay().ShowDealButton(false);
     eng.StalemateState = 0;
     recs.TurnCount = 0;
-    f.Label9(1).setCaption(QString());
-    f.Label9(2).setCaption(QString());
-    if (!local && !hostStartsGame(f)) return false;
+    TheDisplay().ShowMessageLine(QString());
+    TheDisplay().ShowRemark(QString());
+    if (!local && !hostStartsGame()) return false;
 
     eng.DealAllowed = true;
-    unloadPileInformation();
+    TheDisplay().ClosePileInfo();
     eng.TurnRestored = false;
     if (local) ResetTableDisplay();
     PlayProgramSound(122);
-    if (!eng.GameRestored && recs.DeckStyle >= 6) {
-        f.Picture7(1).setBorderStyle(0);
-        f.Picture1(1).setBorderStyle(0);
-    }
+    if (!eng.GameRestored && recs.DeckStyle >= 6) TheDisplay().DropPayOffBorders();
     eng.GameRestored = true;
     if (SetUp()) {
         GoDeal();
@@ -132,48 +117,40 @@ bool Game_New() {
     return true;
 }
 
-void FrmGrisk::Click(vb::Control& c) {
-    if (&c == &cmdDeal)
-        cmdDeal_Click();
-    else if (&c == &ImgAvatar)
-        AvatarSlap();
-    else if (&c == &imgSlap)
-        imgSlap_Click();
-}
-
-void FrmGrisk::cmdDeal_Click() {
+bool DealPressed() {
     const bool local = !TheInternetLink().Online();
     if (local && eng.FlowRunning) {
         // The end-of-game card flow stops; nothing else happens.
         eng.FlowClicked = true;
         eng.FlowStop = true;
-        return;
+        return false;
     }
-    cmdDeal.setVisible(false);
-    Label9(2).setCaption(QString());
+    TheDisplay().ShowDealButton(false);
+    TheDisplay().ShowRemark(QString());
 
     if (local) {
         if (!eng.DealFromGameNew) eng.GameRestored = false;
         Game_New();
         if (eng.Quitting) {
             eng.GameBusy = false;
-            Unload(1);
+            return true;
         }
-        return;
+        return false;
     }
 
     if (!TheInternetLink().IsHost()) {
-        if (!answerHostsGame(*this)) return;
+        if (!answerHostsGame()) return false;
         if (TheInternetLink().SavedGameReceived()) {
-            resumeReceivedGame(*this);
-            return;
+            resumeReceivedGame();
+            return false;
         }
         if (!SetUp()) {
             eng.GameBusy = false;
-            return;
+            return false;
         }
     }
     GoDeal();
+    return false;
 }
 
 }  // namespace grisk

@@ -2,7 +2,6 @@
 #include "engine/piles.h"
 
 #include "engine/cards.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/program_sound.h"
@@ -56,36 +55,29 @@ private:
 }  // namespace
 
 void Add_Center() {
-    FrmGrisk& f = frmGrisk();
     const int c = eng.TargetCenter;
     eng.CenterCount(c) += 1;
     const int k = eng.CenterCount(c);
     eng.CenterPile(1, c, k) = eng.MoveCard(1);
     eng.CenterPile(0, c, k) = eng.MoveCard(0);
     if (eng.MoveCard(1) == kKing) {
-        const QString value = vb::Str(k) + " ";
-        f.LblWild(c).setCaption(value);
-        f.PicCenter(c).setToolTipText(value);
-        f.LblWild(c).setVisible(true);
+        TheDisplay().MarkCentreWild(c, vb::Str(k) + " ");
     } else {
-        f.PicCenter(c).setToolTipText(QString());
-        f.LblWild(c).setVisible(false);
+        TheDisplay().MarkCentreWild(c, QString());
     }
     if (eng.TutorialOn) {
-        f.imgTip.setVisible(false);
-        f.imgTipUp.setVisible(false);
+        TheDisplay().HideTutorialPointers();
         EnablePlayerCards(false);
     }
     NoteCardsMoved();
 }
 
 void Add_Used() {
-    FrmGrisk& f = frmGrisk();
     const int c = eng.TargetCenter;
-    f.Label9(0).setCaption(QStringLiteral(" CLEARING "));
-    f.Label9(0).setVisible(true);
+    TheDisplay().ShowBanner(QStringLiteral(" CLEARING "));
+    TheDisplay().SetBannerShown(true);
     if (TheInternetLink().Online() && eng.Pturn != 1) Pause(0.5);
-    f.LblWild(c).setVisible(false);
+    TheDisplay().HideCentreWildMark(c);
     for (int k = 1; k <= kFullPile; ++k) {
         eng.UsedCount += 1;
         eng.Used(1, eng.UsedCount) = eng.CenterPile(1, c, k);
@@ -99,25 +91,24 @@ void Add_Used() {
     Pause(TheInternetLink().Online() ? 0.2 : 2 * eng.CompDelay);
     TheDisplay().ShowEmptyPile(PileRow::Centre, c);
     Pause(2 * eng.CompDelay);
-    f.Label9(0).setVisible(false);
+    TheDisplay().SetBannerShown(false);
 }
 
 void Deal_Players(PileRow owner, vb::Array<int, 2>& cards) {
-    FrmGrisk& f = frmGrisk();
     for (int s = 2; s <= 6; ++s) {
         if (eng.StockCount == 0) RESHUFFLE();
-        PilePictures(owner)(s).ZOrder(0);
+        TheDisplay().RaisePile(owner, s);
         if (cards(1, s) != 0) continue;
         if (eng.Deck(1, eng.StockCount) == 0 || !DealCard(owner, cards, s, 5)) {
             STALEMATE();
             return;
         }
-        if (eng.Pturn == 1) PilePictures(owner)(s).setEnabled(true);
+        if (eng.Pturn == 1 && owner == PileRow::Seat1) TheDisplay().EnableHumanPile(s, true);
     }
     if (eng.HandCount == 0)
-        f.Label9(1).setCaption(eng.Pturn == 1 ? QStringLiteral("\n\nYOU Picked Up") : eng.TurnName + " Picked Up");
+        TheDisplay().ShowMessageLine(eng.Pturn == 1 ? QStringLiteral("\n\nYOU Picked Up") : eng.TurnName + " Picked Up");
     eng.HandCount = 5;
-    if (f.picPanel.Visible()) f.picPanel.ZOrder(0);
+    TheDisplay().KeepMenuStripInFront();
 }
 
 namespace {
@@ -127,49 +118,51 @@ const QString kDroppedTheCards =
 
 void RESHUFFLE() {
     if (eng.UsedCount == 0) return;
-    FrmGrisk& f = frmGrisk();
     InternetLink& net = TheInternetLink();
     const int stockBefore = eng.StockCount;
     try {
-        f.PicCenter(0).setVisible(false);
+        TheDisplay().SetPileShown(PileRow::Centre, 0, false);
         eng.StockCount = eng.UsedCount;
         ChatButtonHold chat;
         PlayProgramSound(kSoundShuffle);
 
         if (net.IsClient()) {
-            f.Label9(0).setCaption(net.HostName() + " Reshuffled");
-            f.Label9(0).setVisible(true);
+            TheDisplay().ShowBanner(net.HostName() + " Reshuffled");
+            TheDisplay().SetBannerShown(true);
             Pause(0.75);
             const InternetLink::HostStock got = net.TakeStock();
             if (got != InternetLink::HostStock::Taken) {
                 // The exchange ended early or the host's stock was damaged: the
                 // stock stays as it was and the used pile keeps its cards.
                 eng.StockCount = stockBefore;
-                f.Label9(0).setCaption(QString());
-                f.PicCenter(0).setVisible(true);
+                TheDisplay().ShowBanner(QString());
+                TheDisplay().SetPileShown(PileRow::Centre, 0, true);
                 if (got == InternetLink::HostStock::Damaged) net.RefuseHostCards(kDroppedTheCards);
                 return;
             }
             emptyUsedPile();
             NoteCardsMoved();
         } else {
-            vb::Control& line = f.Label9(net.Online() ? 0 : 2);
-            line.setCaption(QStringLiteral("I Reshuffled"));
-            if (net.Online()) line.setVisible(true);
+            if (!net.Online()) {
+                TheDisplay().ShowRemark(QStringLiteral("I Reshuffled"));
+            } else {
+                TheDisplay().ShowBanner(QStringLiteral("I Reshuffled"));
+                TheDisplay().SetBannerShown(true);
+            }
             Pause(0.75);
             Pause(eng.CompDelay);
             stockFromUsedPile();
             emptyUsedPile();
             NoteCardsMoved();
-            if (!net.Online()) f.Label9(2).setCaption(QStringLiteral(" "));
+            if (!net.Online()) TheDisplay().ShowRemark(QStringLiteral(" "));
             if (net.Online()) net.SendStock();
         }
     } catch (const vb::Error&) {
         ShowDealerError();
         return;
     }
-    f.Label9(0).setCaption(QString());
-    f.PicCenter(0).setVisible(true);
+    TheDisplay().ShowBanner(QString());
+    TheDisplay().SetPileShown(PileRow::Centre, 0, true);
 }
 
 void ShowDealerError() {

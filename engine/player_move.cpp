@@ -1,11 +1,8 @@
 #include "engine/display.h"
 #include "engine/player_move.h"
 
-#include <QImage>
-
 #include "engine/cards.h"
 #include "engine/end_turn.h"
-#include "engine/frm_grisk.h"
 #include "engine/game_end.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
@@ -17,7 +14,6 @@
 #include "platform/eventwait.h"
 #include "platform/random.h"
 #include "platform/sound.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "records/remarks.h"
 #include "records/saved_games.h"
@@ -57,9 +53,8 @@ void blockingRemark(int c, int s) {
     if (seat == 0) return;
     if (standing == 1 && anyCentrePileEmpty()) return;
     PlayerRecord& rec = SeatRecord(seat);
-    FrmGrisk& f = frmGrisk();
     eng.LastBlockRemark = DrawOtherThan(eng.LastBlockRemark, 10, 1);
-    if (!eng.NoComments) f.Label9(2).setCaption(rec.RecComments(eng.LastBlockRemark));
+    if (!eng.NoComments) TheDisplay().ShowRemark(rec.RecComments(eng.LastBlockRemark));
     if (eng.NumPlayers > 2) {
         TheDisplay().ShowAvatar(rec.Avatar);
         eng.RestoreOwnAvatar = true;
@@ -80,40 +75,33 @@ void blockingRemark(int c, int s) {
 // The source pile after its top was played; false when that was the last
 // pay-off card and the game is over.
 bool takeFromSource(int s, int c) {
-    FrmGrisk& f = frmGrisk();
-    vb::Control& pic = f.Picture7(s);
     if (s == 1) {
         eng.SideCount -= 1;
         for (int fld : {0, 1}) eng.PlayerSlots(fld, 1) = eng.PlayerSide(fld, eng.SideCount);
         if (eng.SideCount > 0) {
             eng.SideShape += 1;
-            if (f.Stack.exists(eng.SideShape)) f.Stack(eng.SideShape).setVisible(false);
+            TheDisplay().HidePayOffShape(eng.SideShape);
         }
         if (eng.DragMove) {
-            pic.setGeometryTw(screen::PixelsToTwips(eng.DragLeft), screen::PixelsToTwips(eng.DragTop),
-                              pic.widthTw(), pic.heightTw());
+            TheDisplay().ReturnCardHome(s);
             eng.DragMove = false;
         }
         if (eng.SideCount == 0) {
-            pic.setVisible(false);
+            TheDisplay().SetPileShown(PileRow::Seat1, s, false);
             TheDisplay().DrawCard(PileRow::Centre, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
             waits::DoEvents();
             if (TheInternetLink().Online()) Move_Transmit_Done();
             Game_End();
             return false;
         }
-        if (eng.SideCount == 1) {
-            f.ImgHold.setPicture(QImage());
-            f.ImgHold.setVisible(false);
-        }
-        pic.setBackColor(recs.PlainColor);
+        if (eng.SideCount == 1) TheDisplay().ShowHoldImage(false);
+        TheDisplay().SetPileBackColor(PileRow::Seat1, s, recs.PlainColor);
         TheDisplay().DrawCard(PileRow::Seat1, 1, 0, 0);
     } else if (s <= 6) {
         eng.PlayerSlots(0, s) = 0;
         eng.PlayerSlots(1, s) = 0;
         eng.HandCount -= 1;
-        pic.setVisible(false);
-        pic.setPicture(QImage());
+        TheDisplay().ClearPile(PileRow::Seat1, s);
     } else {
         const int p = s - 6;
         const int under = eng.PlayerHoldCount(p);
@@ -132,12 +120,11 @@ bool takeFromSource(int s, int c) {
 
 // Remarks on the play and the next pay-off card turned up.
 void afterThePlay(int s, int c) {
-    FrmGrisk& f = frmGrisk();
     const int standing = eng.CenterCount(c);
     const int sideTop = eng.PlayerSlots(1, 1);
     const bool king = eng.MoveCard(1) == kKing;
     if (standing == sideTop && s != 1) Dumbness();
-    if (standing == sideTop && s == 1) f.Label9(1).setCaption(QStringLiteral("\nMurphy's Law strikes again!"));
+    if (standing == sideTop && s == 1) TheDisplay().ShowMessageLine(QStringLiteral("\nMurphy's Law strikes again!"));
     if (s == 1) {
         if (!(king && TheInternetLink().Online())) Pause(eng.CompDelay);
         const int top = eng.PlayerSide(0, eng.SideCount);
@@ -163,7 +150,6 @@ HumanMoveGuard::~HumanMoveGuard() {
 void Player_Move() {
     if (eng.Pturn != 1 || eng.HumanMoveBusy) return;
     HumanMoveGuard move;
-    FrmGrisk& f = frmGrisk();
     const int s = eng.SourceSlot;
     const int c = eng.TargetCenter;
 
@@ -190,13 +176,11 @@ void Player_Move() {
     }
 
     TheDisplay().DrawCard(PileRow::Centre, c, eng.CenterPile(0, c, eng.CenterCount(c)), 2);
-    vb::Control& pic = f.Picture7(s);
     if (eng.DragMove) {
-        pic.setGeometryTw(screen::PixelsToTwips(eng.DragLeft), screen::PixelsToTwips(eng.DragTop), pic.widthTw(),
-                          pic.heightTw());
+        TheDisplay().ReturnCardHome(s);
     } else {
-        f.Picture1(0).setVisible(false);
-        if (s >= 7) pic.setVisible(true);
+        TheDisplay().SetPileShown(PileRow::Seat2, 0, false);
+        if (s >= 7) TheDisplay().SetPileShown(PileRow::Seat1, s, true);
     }
 
     const bool complete = eng.CenterCount(c) == kFullPile;
@@ -208,7 +192,7 @@ void Player_Move() {
             Pause(eng.CompDelay);
         }
     }
-    if (recs.DeckStyle < 6) f.PicCenter(c).setBackColor(kWhite);
+    if (recs.DeckStyle < 6) TheDisplay().SetPileBackColor(PileRow::Centre, c, kWhite);
 
     afterThePlay(s, c);
     if (!TheInternetLink().Online()) blockingRemark(c, s);
@@ -237,7 +221,6 @@ void Player_Move() {
 }
 
 void Hand_Sort(vb::Array<int, 2>& cards, PileRow owner, int& fromPos, int& toPos) {
-    FrmGrisk& f = frmGrisk();
     const bool human = owner == PileRow::Seat1;
     if (!TheInternetLink().OldPeer()) {
         const int keptNo = cards(0, fromPos);
@@ -254,12 +237,10 @@ void Hand_Sort(vb::Array<int, 2>& cards, PileRow owner, int& fromPos, int& toPos
     }
     if (toPos < fromPos) std::swap(fromPos, toPos);
     for (int i = fromPos; i <= toPos; ++i) {
-        vb::Control& pic = PilePictures(owner)(i);
         if (cards(0, i) == 0) {
-            pic.setPicture(QImage());
-            pic.setVisible(false);
+            TheDisplay().ClearPile(owner, i);
         } else {
-            pic.setVisible(true);
+            TheDisplay().SetPileShown(owner, i, true);
             TheDisplay().DrawCard(owner, i, eng.Pturn == 1 || eng.Peeking ? cards(0, i) : 0, 0);
         }
         Pause(0.02);

@@ -4,7 +4,6 @@
 
 #include "engine/cards.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/internet_link.h"
 #include "engine/program_sound.h"
 #include "engine/state.h"
@@ -21,9 +20,8 @@ bool CardFitsCentre(int rank, int c) {
 }
 
 void CheckCenterMove() {
-    FrmGrisk& f = frmGrisk();
-    f.Label9(1).setCaption(QStringLiteral(" "));
-    if (!TheInternetLink().Online()) f.Label9(2).setCaption(QStringLiteral(" "));
+    TheDisplay().ShowMessageLine(QStringLiteral(" "));
+    if (!TheInternetLink().Online()) TheDisplay().ShowRemark(QStringLiteral(" "));
     const int rank = eng.PlayerSlots(1, eng.SourceSlot);
     if (CardFitsCentre(rank, eng.TargetCenter)) return;
     if (rank == kKing) {
@@ -52,7 +50,7 @@ void ShowRuleMessage(int code) {
     case 4: eng.MsgText = QStringLiteral("\nYour Side card can only be played to a Center pile."); break;
     default: break;
     }
-    frmGrisk().Label9(1).setCaption(eng.MsgText);
+    TheDisplay().ShowMessageLine(eng.MsgText);
     PlayProgramSound(kSoundRefused);
     eng.MsgText.clear();
 }

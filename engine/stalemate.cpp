@@ -5,7 +5,6 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
-#include "engine/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/piles.h"
@@ -101,30 +100,27 @@ void pauseAfterClearing() {
 void lockHumanPiles() { EnablePileRange(false, 1, 10); }
 
 void giveUp() {
-    FrmGrisk& f = frmGrisk();
     eng.Pturn = 0;
     lockHumanPiles();
-    for (int i = 1; i <= 4 * eng.NumPlayers; ++i)
-        if (f.StackHold.exists(i)) f.StackHold(i).setVisible(false);
+    TheDisplay().HideHoldOutlines(4 * eng.NumPlayers);
     if (TheInternetLink().Online() && TheInternetLink().IsHost()) ResetTableDisplay();
     TheDisplay().RedrawTable();
 }
 }  // namespace
 
 void STALEMATE() {
-    FrmGrisk& f = frmGrisk();
-    f.Timer1.Enabled = false;
-    f.Picture1(0).setVisible(false);
+    TheDisplay().StopIdleTimer();
+    TheDisplay().SetPileShown(PileRow::Seat2, 0, false);
     // The stock is out of cards: it shows the empty-pile mark.
     TheDisplay().ShowEmptyPile(PileRow::Centre, 0);
-    f.imgIcon.setVisible(false);
-    f.Label9(1).setCaption(QStringLiteral("UNBELIEVABLY ROZORERI!\nWe're out of cards.\nI can't deal anymore."));
+    TheDisplay().HideEmotionIcon();
+    TheDisplay().ShowMessageLine(QStringLiteral("UNBELIEVABLY ROZORERI!\nWe're out of cards.\nI can't deal anymore."));
     const bool decides = !TheInternetLink().Online() || TheInternetLink().IsHost();
     if (decides) {
-        f.Label9(2).setCaption(QStringLiteral("This game declared a Stalemate! Reshuffle cards in play to continue "
+        TheDisplay().ShowRemark(QStringLiteral("This game declared a Stalemate! Reshuffle cards in play to continue "
                                               "or start up a new game."));
     } else {
-        f.Label9(2).setCaption(
+        TheDisplay().ShowRemark(
             QStringLiteral("HOST will decide whether to reshuffle the cards in play or start a new game."));
         TheInternetLink().AwaitHostsDecision();
     }
@@ -139,7 +135,7 @@ void STALEMATE() {
             recover = eng.MsgAnswer == vb::vbYes;
         }
         if (!recover) {
-            f.Label9(2).setCaption(QStringLiteral("You tossed the Stalemated game. Press F2 to start a new game or "
+            TheDisplay().ShowRemark(QStringLiteral("You tossed the Stalemated game. Press F2 to start a new game or "
                                                   "select New Game from the menu."));
         } else if (TheInternetLink().Online()) {
             TheInternetLink().SendStalemateRecovery();
@@ -167,7 +163,6 @@ void STALEMATE() {
 }
 
 void Stale_Recover() {
-    FrmGrisk& f = frmGrisk();
     try {
         GoUpdateOpponents();
 
@@ -181,28 +176,27 @@ void Stale_Recover() {
             return;
         }
 
-        f.Label9(0).setCaption(QStringLiteral(" CLEARING Center "));
+        TheDisplay().ShowBanner(QStringLiteral(" CLEARING Center "));
         for (int c = 1; c <= eng.NumCenters; ++c) {
             const int height = centrePileHeight(c);
             for (int k = 1; k <= height; ++k) toUsedPile(eng.CenterPile(0, c, k), eng.CenterPile(1, c, k));
             TheDisplay().ShowEmptyPile(PileRow::Centre, c);
-            f.LblWild(c).setVisible(false);
+            TheDisplay().HideCentreWildMark(c);
         }
         eng.CenterPile.redim({{0, 1}, {0, eng.NumCenters}, {0, kFullPile}});
         eng.CenterCount.redim({{0, eng.NumCenters}});
         pauseAfterClearing();
 
-        f.Label9(0).setCaption(QStringLiteral(" CLEARING Player Hand "));
+        TheDisplay().ShowBanner(QStringLiteral(" CLEARING Player Hand "));
         for (int s = 2; s <= 6; ++s) {
             if (eng.PlayerSlots(1, s) == 0) continue;
             toUsedPile(eng.PlayerSlots(0, s), eng.PlayerSlots(1, s));
-            f.Picture7(s).setVisible(false);
-            f.Picture7(s).setPicture(QImage());
+            TheDisplay().ClearPile(PileRow::Seat1, s);
             eng.PlayerSlots(0, s) = 0;
             eng.PlayerSlots(1, s) = 0;
         }
 
-        f.Label9(0).setCaption(QStringLiteral(" CLEARING Player Hold "));
+        TheDisplay().ShowBanner(QStringLiteral(" CLEARING Player Hold "));
         for (int s = 7; s <= 10; ++s) {
             if (eng.PlayerSlots(1, s) == 0) continue;
             toUsedPile(eng.PlayerSlots(0, s), eng.PlayerSlots(1, s));
@@ -218,7 +212,7 @@ void Stale_Recover() {
         eng.PlayerHoldCount.clear();
         pauseAfterClearing();
 
-        f.Label9(0).setCaption(QStringLiteral(" CLEARING Opponents's Cards "));
+        TheDisplay().ShowBanner(QStringLiteral(" CLEARING Opponents's Cards "));
         GatherPilesForRecovery(eng.Player2, PileRow::Seat2);
         if (eng.NumPlayers >= 3) GatherPilesForRecovery(eng.Player3, PileRow::Seat3);
         if (eng.NumPlayers >= 4) GatherPilesForRecovery(eng.Player4, PileRow::Seat4);
@@ -247,8 +241,8 @@ void Stale_Recover() {
             // that playing it empty refills it.
             eng.HandCount = 5;
         }
-        f.Label9(1).setCaption(QString());
-        f.Label9(2).setCaption(QString());
+        TheDisplay().ShowMessageLine(QString());
+        TheDisplay().ShowRemark(QString());
         eng.MsgText.clear();
         eng.Deck(2, eng.OppSide(0, eng.OppSideCount)) = 1;
         eng.Deck(2, eng.PlayerSide(0, eng.SideCount)) = 1;
@@ -262,8 +256,7 @@ void GatherPilesForRecovery(PlayerRecord& rec, PileRow owner) {
     for (int s = 2; s <= 6; ++s) {
         if (rec.Slots(1, s) == 0) continue;
         toUsedPile(rec.Slots(0, s), rec.Slots(1, s));
-        PilePictures(owner)(s).setVisible(false);
-        PilePictures(owner)(s).setPicture(QImage());
+        TheDisplay().ClearPile(owner, s);
     }
     for (int p = 1; p <= 4; ++p) {
         for (int d = 1; d <= rec.HoldTable(p, 1); ++d) toUsedPile(rec.Hold(0, p, d), rec.Hold(1, p, d));

@@ -149,8 +149,6 @@ struct EngineState {
     int InfoPile = 0;       // pile picture last right-clicked; 0 the stock
     int InfoHold = 0;       // 1: the pile-information window shows another seat's or a pay-off pile
     int Dragging = 0;       // 1 while a card picture is being dragged
-    int DragLeft = 0;       // home of the dragged picture, pixels
-    int DragTop = 0;
     bool DragMove = false;  // the played card already lies on its centre pile
     bool RestoreOwnAvatar = false;  // the next press brings the human's avatar back
     int OutMoveFrom = 0;    // the human's last move for the other machines
@@ -203,9 +201,5 @@ extern EngineState eng;
 
 // Puts the engine's state back to its start values.
 void ResetEngineState();
-
-// Puts every subsystem's shared state back to its start values (tests, the
-// simulator).
-void ResetAllState();
 
 }  // namespace grisk

@@ -3,14 +3,12 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/display.h"
-#include "engine/frm_grisk.h"
 #include "engine/internet_link.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "engine/tutorial_link.h"
 #include "opponent/computer.h"
 #include "platform/twips.h"
-#include "records/remarks.h"
 #include "records/state.h"
 
 namespace grisk {
@@ -27,22 +25,21 @@ TurnWatch& turnWatch() {
 }
 
 // The human is to move again: the card size, the avatar and the idle timer.
-void backToTheHuman(FrmGrisk& f) {
+void backToTheHuman() {
     TheDisplay().SizeFlyingCard(false);
     const bool netGame = TheInternetLink().Online();
     if (eng.PlayerAvatar.isEmpty() && TheInternetLink().Peers() > 2)
-        f.ImgAvatar.setPicture(QImage());
+        TheDisplay().ClearAvatar();
     else if (!eng.PlayerAvatar.isEmpty() && (netGame || eng.NumPlayers > 2))
         TheDisplay().ShowAvatar(eng.PlayerAvatar);
     if (recs.NudgeCount(0) < kMostNudges && !netGame && !eng.TutorialOn) {
-        f.Timer1.Interval = eng.NumPlayers == 2 ? kIdleTwoPlayersMs : kIdleMorePlayersMs;
-        f.Timer1.Enabled = true;
+        TheDisplay().StartIdleTimer(eng.NumPlayers == 2 ? kIdleTwoPlayersMs : kIdleMorePlayersMs);
     }
 }
 
 // The tutorial waits for its Next button after the other seats' turns.
-void tutorialWaits(FrmGrisk& f) {
-    f.Timer1.Enabled = false;
+void tutorialWaits() {
+    TheDisplay().StopIdleTimer();
     EnablePlayerCards(false);
     TheTutorialLink().WaitForNext();
     eng.TutorialWait = true;
@@ -67,12 +64,10 @@ void ComputerTurn() {
     eng.GameBusy = local;
     if (!local && net.GameEnded()) return;
 
-    FrmGrisk& f = frmGrisk();
     if (eng.NumPlayers >= 3) TheDisplay().SizeFlyingCard(true);
     while (eng.Pturn >= 2) {
         if (eng.TutorialOn) {
-            f.imgTipUp.setVisible(false);
-            f.imgTip.setVisible(false);
+            TheDisplay().HideTutorialPointers();
             TheTutorialLink().OthersPlay();
         }
         if (eng.Quitting || eng.RestartRequested) break;
@@ -80,7 +75,7 @@ void ComputerTurn() {
         PlayerRecord& rec = SeatRecord(seat);
         ExchangePlayerRecord(rec, false);
         TheDisplay().ShowPlayerStatus(rec);
-        f.Label9(1).setCaption(eng.TurnName + "'s turn");
+        TheDisplay().ShowMessageLine(eng.TurnName + "'s turn");
         const TurnWatch& watch = turnWatch();
         if (!local) {
             // A remote player's turn, replayed from that machine's lines; an
@@ -93,7 +88,7 @@ void ComputerTurn() {
             if (!goOn) return;
         } else {
             if (eng.NumPlayers >= 3 && eng.LevelNames.inRange({eng.OppLevel}))
-                f.lblLevel.setCaption(eng.LevelNames(eng.OppLevel));
+                TheDisplay().ShowLevel(eng.LevelNames(eng.OppLevel));
             if (watch.before) watch.before(seat);
             Computer();
             if (watch.after) watch.after(seat);
@@ -104,7 +99,7 @@ void ComputerTurn() {
     }
     eng.GameBusy = false;
 
-    if (eng.Pturn == 1 && !eng.RestartRequested && !eng.Quitting) backToTheHuman(f);
+    if (eng.Pturn == 1 && !eng.RestartRequested && !eng.Quitting) backToTheHuman();
     if (eng.RestartRequested) {
         // The new game asked for while the others played ("New Game" of the
         // Game menu, which now finds the turn free).
@@ -119,12 +114,10 @@ void ComputerTurn() {
                 ComputerTurn();
                 return;
             }
-            if (seat == 1 && !eng.Quitting) backToTheHuman(f);
+            if (seat == 1 && !eng.Quitting) backToTheHuman();
         }
     }
-    if (eng.TutorialOn) tutorialWaits(f);
+    if (eng.TutorialOn) tutorialWaits();
 }
-
-void FrmGrisk::Timer1_Timer() { ShowRandomComment(); }
 
 }  // namespace grisk

@@ -38,9 +38,7 @@ bool GreedyDiscard(const std::function<void()>& beforeMove) {
         if (beforeMove) beforeMove();
         // Seat 1's discard goes in by the engine's one entry for it, as a
         // drop or a key puts it; a refused card goes back where it lies.
-        const QPoint home = TheDisplay().CardHome(source);
-        eng.DragLeft = home.x();
-        eng.DragTop = home.y();
+        TheDisplay().NoteCardHome(source);
         HumanDiscard(source, pile + 6);
         // Taken: the turn moved on, or the card left its place for the pile.
         if (eng.Pturn != 1 || eng.PlayerHoldCount(pile) != under || eng.PlayerSlots(0, pile + 6) != holdTop ||

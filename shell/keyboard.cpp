@@ -128,8 +128,8 @@ bool keypadMove(FrmGrisk& f, int keyCode) {
         eng.DropSlot = drop;
         if (drop == 6) return false;  // a hand place is no hold pile
         const vb::Control& card = f.Picture7(from);
-        eng.DragLeft = wholePixels(card.leftTw());
-        eng.DragTop = wholePixels(card.topTw());
+        tbl.DragLeft = wholePixels(card.leftTw());
+        tbl.DragTop = wholePixels(card.topTw());
         HumanDiscard(from, drop);
         return true;
     }

@@ -97,8 +97,8 @@ void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray&
     const double startLeftTw = card.leftTw();
     const double startTopTw = card.topTw();
     const QPointF start = pixelPlace(card);
-    eng.DragLeft = wholePixels(start.x());
-    eng.DragTop = wholePixels(start.y());
+    tbl.DragLeft = wholePixels(start.x());
+    tbl.DragTop = wholePixels(start.y());
     if (!tbl.PaintCards) return;
 
     const bool human = &fromCtl == &f.Picture7;

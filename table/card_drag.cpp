@@ -68,13 +68,13 @@ bool nearHandPlace(const vb::Control& d, const vb::Control& p) {
 
 void slideHome(int index, int fromLeft, int fromTop) {
     vb::Control& card = frmGrisk().Picture7(index);
-    const int n = std::max(std::abs(fromLeft - eng.DragLeft), std::abs(fromTop - eng.DragTop));
+    const int n = std::max(std::abs(fromLeft - tbl.DragLeft), std::abs(fromTop - tbl.DragTop));
     for (int i = 0; n > 0 && i <= n; i += kSlideStep) {
         int x = 0, y = 0;
-        Interpolate(fromLeft, fromTop, eng.DragLeft, eng.DragTop, static_cast<float>(i) / n, x, y);
+        Interpolate(fromLeft, fromTop, tbl.DragLeft, tbl.DragTop, static_cast<float>(i) / n, x, y);
         movePx(card, x, y);
     }
-    movePx(card, eng.DragLeft, eng.DragTop);
+    movePx(card, tbl.DragLeft, tbl.DragTop);
 }
 
 void blankMessageLines() {
@@ -115,12 +115,12 @@ void showUnderDraggedTop(int index) {
     const int p = index - 6;
     vb::Control& under = f.Picture1(0);
     if (eng.PlayerHoldCount(p) > 0) {
-        movePx(under, eng.DragLeft + 5, eng.DragTop - 5);
+        movePx(under, tbl.DragLeft + 5, tbl.DragTop - 5);
         eng.OppSlots(0, 0) = eng.PlayerHold(0, p, eng.PlayerHoldCount(p));
         DrawCard(f.Picture1, 0, eng.OppSlots(0, 0), 0);
         f.Picture7(0).setVisible(true);
     } else {
-        movePx(under, eng.DragLeft, eng.DragTop);
+        movePx(under, tbl.DragLeft, tbl.DragTop);
         DrawCard(f.Picture1, 0, 0, kEmptyMark);
     }
     under.setVisible(true);
@@ -128,7 +128,6 @@ void showUnderDraggedTop(int index) {
 
 // A hand card dropped on another hand place or a hold pile.
 void dropOnOwnPile(int index, int r, int releaseLeft, int releaseTop) {
-    FrmGrisk& f = frmGrisk();
     if (isHold(r)) {
         HumanDiscard(index, r);
         return;
@@ -213,10 +212,10 @@ void Picture7_MouseDown(int index, int button, int shift, double x, double y) {
     eng.Dragging = 1;
 
     vb::Control& card = f.Picture7(index);
-    eng.DragLeft = whole(leftPx(card));
-    eng.DragTop = whole(topPx(card));
-    tbl.Pressed = DragPress{eng.DragLeft, eng.DragTop, eng.PlayerSlots(0, index)};
-    movePx(f.Picture7(0), eng.DragLeft, eng.DragTop);
+    tbl.DragLeft = whole(leftPx(card));
+    tbl.DragTop = whole(topPx(card));
+    tbl.Pressed = DragPress{tbl.DragLeft, tbl.DragTop, eng.PlayerSlots(0, index)};
+    movePx(f.Picture7(0), tbl.DragLeft, tbl.DragTop);
     if (isHold(index)) showUnderDraggedTop(index);
     tbl.GrabX = whole(x);
     tbl.GrabY = whole(y);
@@ -258,8 +257,8 @@ void takePendingDrop() {
     tbl.PendingDrop = DropWaiting{};
     // The program is closing: the card stays as it lies.
     if (!d.waiting || !FrmGriskExists() || eng.Quitting) return;
-    eng.DragLeft = d.from.homeLeft;
-    eng.DragTop = d.from.homeTop;
+    tbl.DragLeft = d.from.homeLeft;
+    tbl.DragTop = d.from.homeTop;
     if (eng.Pturn != 1 || eng.PlayerSlots(0, d.index) != d.from.card || TableStillMoving()) {
         slideHome(d.index, d.left, d.top);
         return;
@@ -290,13 +289,13 @@ void Picture7_MouseUp(int index, int, int, double, double) {
     }
     if (eng.Dragging != 1) return;
     eng.Dragging = 0;
-    eng.DragLeft = tbl.Pressed.homeLeft;
-    eng.DragTop = tbl.Pressed.homeTop;
+    tbl.DragLeft = tbl.Pressed.homeLeft;
+    tbl.DragTop = tbl.Pressed.homeTop;
 
     vb::Control& card = f.Picture7(index);
     const int l = whole(leftPx(card));
     const int t = whole(topPx(card));
-    if (l == eng.DragLeft && t == eng.DragTop) return;
+    if (l == tbl.DragLeft && t == tbl.DragTop) return;
 
     if (moving) {
         // The card stays where it was dropped until the table has settled.

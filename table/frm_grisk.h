@@ -57,7 +57,7 @@ public:
     vb::Control& imgTipUp;      // and pointing up
 
     // The idle timer: while the human is to move it makes the waiting
-    // opponent speak (Timer1_Timer, engine/turn_cycle.cpp).
+    // opponent speak (Timer1_Timer, table/window_events.cpp).
     vb::Timer Timer1;
     void Timer1_Timer();
 
@@ -92,7 +92,7 @@ public:
     void Form_Resize() override;
     void Form_KeyDown(int& keyCode, int shift) override;
 
-    // The Deal button (engine/new_game.cpp).
+    // The window's clicks: the Deal button, the avatar (table/window_events.cpp).
     void Click(vb::Control& c) override;
     void cmdDeal_Click();
 

@@ -117,6 +117,11 @@ struct TableState {
     // clears; each moves to its owner's state when that subsystem is built.
     bool TableLaidOut = false;         // the table has been laid out once since start-up
 
+    // Where the human's card last picked up (or flown, or noted by the
+    // display) lies at home, pixels: a refused move puts it back there.
+    int DragLeft = 0;
+    int DragTop = 0;
+
     // The human's card drag (table/card_drag.cpp): the press, the drop
     // waiting for the table to settle, the press point inside the picture
     // (pixels), the pile array dropped on (PicCenter or Picture7; nullptr

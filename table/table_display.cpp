@@ -1,9 +1,11 @@
 #include "table/table_display.h"
 
 #include <QApplication>
+#include <vector>
 
 #include "table/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/state.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
 #include "records/stats.h"
@@ -14,6 +16,7 @@
 #include "table/card_drawing.h"
 #include "table/card_sounds.h"
 #include "table/debug_deck.h"
+#include "table/flash.h"
 #include "table/frm_pic.h"
 #include "table/layout_pictures.h"
 #include "table/layout_redraw.h"
@@ -46,6 +49,135 @@ void TableDisplay::ShowPileOutline(PileRow row, int index, bool show, int holdPi
 
 void TableDisplay::ShowEmptyPile(PileRow row, int index) { grisk::ShowEmptyPile(frmGrisk().pileRow(row)(index)); }
 void TableDisplay::EnableHumanPile(int slot, bool flag) { frmGrisk().Picture7(slot).setEnabled(flag); }
+
+void TableDisplay::SetPileShown(PileRow row, int index, bool shown) { frmGrisk().pileRow(row)(index).setVisible(shown); }
+
+void TableDisplay::ClearPile(PileRow row, int index) {
+    vb::Control& pile = frmGrisk().pileRow(row)(index);
+    pile.setVisible(false);
+    pile.setPicture(QImage());
+}
+
+void TableDisplay::RaisePile(PileRow row, int index) { frmGrisk().pileRow(row)(index).ZOrder(0); }
+
+void TableDisplay::SetPileBackColor(PileRow row, int index, int colour) {
+    frmGrisk().pileRow(row)(index).setBackColor(colour);
+}
+
+bool TableDisplay::HasPile(PileRow row, int index) { return frmGrisk().pileRow(row).exists(index); }
+
+void TableDisplay::ShowFlyingCardAtStock() {
+    FrmGrisk& f = frmGrisk();
+    vb::Control& flying = f.Picture1(0);
+    const vb::Control& stock = f.PicCenter(0);
+    grisk::DrawCard(f.Picture1, 0, 0, 0);
+    // The card alone flies: as large as the back it shows.
+    const QImage& back = flying.Picture();
+    flying.setGeometryTw(stock.leftTw(), stock.topTw(),
+                         back.isNull() ? flying.widthTw() : screen::PixelsToTwips(back.width()),
+                         back.isNull() ? flying.heightTw() : screen::PixelsToTwips(back.height()));
+    flying.setVisible(true);
+}
+
+void TableDisplay::ReturnCardHome(int slot) {
+    vb::Control& card = frmGrisk().Picture7(slot);
+    card.setGeometryTw(screen::PixelsToTwips(tbl.DragLeft), screen::PixelsToTwips(tbl.DragTop), card.widthTw(),
+                       card.heightTw());
+}
+
+void TableDisplay::NoteCardHome(int slot) {
+    const vb::Control& card = frmGrisk().Picture7(slot);
+    tbl.DragLeft = static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(card.leftTw())));
+    tbl.DragTop = static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(card.topTw())));
+}
+
+void TableDisplay::MarkCentreWild(int centre, const QString& value) {
+    FrmGrisk& f = frmGrisk();
+    f.PicCenter(centre).setToolTipText(value);
+    if (!value.isEmpty()) f.LblWild(centre).setCaption(value);
+    f.LblWild(centre).setVisible(!value.isEmpty());
+}
+
+void TableDisplay::HideCentreWildMark(int centre) { frmGrisk().LblWild(centre).setVisible(false); }
+
+void TableDisplay::HidePayOffShape(int shape) {
+    FrmGrisk& f = frmGrisk();
+    if (f.Stack.exists(shape)) f.Stack(shape).setVisible(false);
+}
+
+void TableDisplay::HideHoldOutlines(int count) {
+    FrmGrisk& f = frmGrisk();
+    for (int i = 1; i <= count; ++i)
+        if (f.StackHold.exists(i)) f.StackHold(i).setVisible(false);
+}
+
+void TableDisplay::DropPayOffBorders() {
+    FrmGrisk& f = frmGrisk();
+    f.Picture7(1).setBorderStyle(0);
+    f.Picture1(1).setBorderStyle(0);
+}
+
+void TableDisplay::ShowHoldImage(bool shown) {
+    vb::Control& hold = frmGrisk().ImgHold;
+    if (!shown) hold.setPicture(QImage());
+    hold.setVisible(shown);
+}
+
+void TableDisplay::ShowBanner(const QString& text) { frmGrisk().Label9(0).setCaption(text); }
+void TableDisplay::SetBannerShown(bool shown) { frmGrisk().Label9(0).setVisible(shown); }
+void TableDisplay::ShowMessageLine(const QString& text) { frmGrisk().Label9(1).setCaption(text); }
+void TableDisplay::ShowRemark(const QString& text) { frmGrisk().Label9(2).setCaption(text); }
+
+void TableDisplay::ShowSessionScores(const QString& text) {
+    vb::Control& line = frmGrisk().Label9(2);
+    const double size = line.FontSize();
+    line.setFontSize(size - 2);
+    line.setCaption(text);
+    line.setFontSize(size);
+}
+
+void TableDisplay::ShowTurnMarkers(bool human, bool others) {
+    FrmGrisk& f = frmGrisk();
+    f.ImgTurn1.setVisible(human);
+    f.ImgTurn2.setVisible(others);
+}
+
+void TableDisplay::ShowDealButton(bool shown) { frmGrisk().cmdDeal.setVisible(shown); }
+void TableDisplay::ShowLevel(const QString& name) { frmGrisk().lblLevel.setCaption(name); }
+void TableDisplay::ClearAvatar() { frmGrisk().ImgAvatar.setPicture(QImage()); }
+void TableDisplay::HideEmotionIcon() { frmGrisk().imgIcon.setVisible(false); }
+void TableDisplay::HideStatusNotice() { frmGrisk().StatusMsg.setVisible(false); }
+
+void TableDisplay::HidePeekLabel() {
+    vb::Control& peek = frmGrisk().LabelPeek;
+    if (peek.Visible()) peek.setVisible(false);
+}
+
+void TableDisplay::HideTutorialPointers() {
+    FrmGrisk& f = frmGrisk();
+    f.imgTip.setVisible(false);
+    f.imgTipUp.setVisible(false);
+}
+
+void TableDisplay::KeepMenuStripInFront() {
+    vb::Control& strip = frmGrisk().picPanel;
+    if (strip.Visible()) strip.ZOrder(0);
+}
+
+void TableDisplay::StartIdleTimer(int intervalMs) {
+    vb::Timer& timer = frmGrisk().Timer1;
+    timer.Interval = intervalMs;
+    timer.Enabled = true;
+}
+
+void TableDisplay::StopIdleTimer() { frmGrisk().Timer1.Enabled = false; }
+void TableDisplay::Flash(int person) { grisk::Flash(person); }
+
+void TableDisplay::ClosePileInfo() {
+    const std::vector<vb::Form*> open = vb::forms::loaded();
+    for (vb::Form* form : open)
+        if (form->Name() == QLatin1String("frmHold")) form->Unload(1);
+}
 void TableDisplay::ShowStackShapes(bool show) { grisk::ShowStackShapes(show); }
 void TableDisplay::RedrawTable() { grisk::RedrawTable(); }
 void TableDisplay::ResetTablePictures() { grisk::ResetTablePictures(); }
@@ -132,12 +264,6 @@ void TableDisplay::ShowPeekLabel(const QString& text) {
     vb::Control& notice = frmGrisk().LabelPeek;
     notice.setCaption(text);
     notice.setVisible(true);
-}
-
-QPoint TableDisplay::CardHome(int slot) {
-    const vb::Control& picture = frmGrisk().Picture7(slot);
-    return {static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.leftTw()))),
-            static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(picture.topTw())))};
 }
 
 TableDisplay& TheTableDisplay() {

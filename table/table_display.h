@@ -14,6 +14,38 @@ public:
     void ShowPileOutline(PileRow row, int index, bool show, int holdPile) override;
     void ShowEmptyPile(PileRow row, int index) override;
     void EnableHumanPile(int slot, bool flag) override;
+    void SetPileShown(PileRow row, int index, bool shown) override;
+    void ClearPile(PileRow row, int index) override;
+    void RaisePile(PileRow row, int index) override;
+    void SetPileBackColor(PileRow row, int index, int colour) override;
+    bool HasPile(PileRow row, int index) override;
+    void ShowFlyingCardAtStock() override;
+    void ReturnCardHome(int slot) override;
+    void NoteCardHome(int slot) override;
+    void MarkCentreWild(int centre, const QString& value) override;
+    void HideCentreWildMark(int centre) override;
+    void HidePayOffShape(int shape) override;
+    void HideHoldOutlines(int count) override;
+    void DropPayOffBorders() override;
+    void ShowHoldImage(bool shown) override;
+    void ShowBanner(const QString& text) override;
+    void SetBannerShown(bool shown) override;
+    void ShowMessageLine(const QString& text) override;
+    void ShowRemark(const QString& text) override;
+    void ShowSessionScores(const QString& text) override;
+    void ShowTurnMarkers(bool human, bool others) override;
+    void ShowDealButton(bool shown) override;
+    void ShowLevel(const QString& name) override;
+    void ClearAvatar() override;
+    void HideEmotionIcon() override;
+    void HideStatusNotice() override;
+    void HidePeekLabel() override;
+    void HideTutorialPointers() override;
+    void KeepMenuStripInFront() override;
+    void StartIdleTimer(int intervalMs) override;
+    void StopIdleTimer() override;
+    void Flash(int person) override;
+    void ClosePileInfo() override;
     void ShowStackShapes(bool show) override;
     void RedrawTable() override;
     void ResetTablePictures() override;
@@ -47,7 +79,6 @@ public:
     void ShowTurnMarkers(bool human, bool others) override;
     void StopIdleTimer() override;
     void ShowPeekLabel(const QString& text) override;
-    QPoint CardHome(int slot) override;
 };
 
 // The one table display of the program and the tests.

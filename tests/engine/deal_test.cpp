@@ -10,6 +10,7 @@
 #include "engine/open_files.h"
 #include "records/move_log.h"
 #include "records/saved_game_record.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/eventwait.h"

@@ -8,6 +8,7 @@
 #include "engine/deal.h"
 #include "engine/end_turn.h"
 #include "table/frm_grisk.h"
+#include "table/state.h"
 #include "engine/player_move.h"
 #include "engine/state.h"
 #include "opponent/greedy_seat.h"
@@ -40,8 +41,8 @@ protected:
         eng.SourceSlot = source;
         eng.DropSlot = hold;
         const vb::Control& home = f().Picture7(source);
-        eng.DragLeft = static_cast<int>(screen::TwipsToPixels(home.leftTw()));
-        eng.DragTop = static_cast<int>(screen::TwipsToPixels(home.topTw()));
+        tbl.DragLeft = static_cast<int>(screen::TwipsToPixels(home.leftTw()));
+        tbl.DragTop = static_cast<int>(screen::TwipsToPixels(home.topTw()));
         // The card's picture lies where it was dropped.
         f().Picture7(source).setGeometryTw(home.leftTw() + 600, home.topTw() - 900, home.widthTw(),
                                            home.heightTw());
@@ -57,7 +58,7 @@ protected:
 
     bool pictureAtHome(int slot) const {
         const vb::Control& c = grisk::frmGrisk().Picture7(slot);
-        return screen::TwipsToPixels(c.leftTw()) == eng.DragLeft && screen::TwipsToPixels(c.topTw()) == eng.DragTop;
+        return screen::TwipsToPixels(c.leftTw()) == tbl.DragLeft && screen::TwipsToPixels(c.topTw()) == tbl.DragTop;
     }
 };
 

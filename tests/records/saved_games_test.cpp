@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/open_files.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "platform/msgbox.h"
 #include "platform/recordfile.h"

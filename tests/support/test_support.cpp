@@ -8,6 +8,7 @@
 
 #include "engine/paths.h"
 #include "table/frm_grisk.h"
+#include "app/startup.h"
 #include "engine/state.h"
 #include "net/chat_log.h"
 #include "net/game_link.h"

@@ -16,6 +16,7 @@
 #include "records/state.h"
 #include "table/animation.h"
 #include "table/layout.h"
+#include "table/state.h"
 
 using namespace grisk;
 using grisk_test::pixelRect;
@@ -126,8 +127,8 @@ TEST_F(FlightTest, AFlightEndsHiddenExactlyWhereItBeganInFrontOfThePiles) {
     EXPECT_FALSE(side.Visible());
     EXPECT_DOUBLE_EQ(side.leftTw(), leftTw);
     EXPECT_DOUBLE_EQ(side.topTw(), topTw);
-    EXPECT_EQ(eng.DragLeft, static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(leftTw))));
-    EXPECT_EQ(eng.DragTop, static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(topTw))));
+    EXPECT_EQ(tbl.DragLeft, static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(leftTw))));
+    EXPECT_EQ(tbl.DragTop, static_cast<int>(vb::RoundHalfEven(screen::TwipsToPixels(topTw))));
     const std::vector<vb::Control*> order = f().paintOrder();
     const auto at = [&](const vb::Control& c) { return std::find(order.begin(), order.end(), &c) - order.begin(); };
     for (int seat = 1; seat <= 2; ++seat)
@@ -208,8 +209,8 @@ TEST_F(FlightTest, APlaceChangedByAHandlerDuringTheFlightDoesNotMoveTheCardsHome
     bool ran = false;
     QTimer::singleShot(0, [&] {
         // A press on another card records its own home meanwhile.
-        eng.DragLeft = 3;
-        eng.DragTop = 4;
+        tbl.DragLeft = 3;
+        tbl.DragTop = 4;
         ran = true;
     });
     AnimateCardMove(f().Picture7, 4, f().PicCenter, 3);

@@ -1,5 +1,6 @@
 #include "headless_table.h"
 
+#include "app/startup.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
