@@ -144,25 +144,9 @@ public:
     virtual void Beeps(int n) = 0;
 
     // The computer player's table requests.
-    // The message line, and the remark line (the opponent's words).
-    virtual void ShowMessageLine(const QString& text) = 0;
-    virtual void ShowRemark(const QString& text) = 0;
-    // A pile picture shown or hidden as it stands; a pile that shows
-    // nothing (hidden, its picture dropped); a pile brought to the front;
-    // the paper behind a pile's card.
-    virtual void SetPileShown(PileRow row, int index, bool shown) = 0;
-    virtual void ClearPile(PileRow row, int index) = 0;
-    virtual void RaisePile(PileRow row, int index) = 0;
-    virtual void SetPileBackColor(PileRow row, int index, int colour) = 0;
     // The seat's card in flight (element 0 of its row) laid over pile
     // `index` of the row, to fly from there.
     virtual void PutFlyingCardOver(PileRow row, int index) = 0;
-    // A pay-off stack shape 1..25 taken away.
-    virtual void HidePayOffShape(int shape) = 0;
-    // Whose turn the markers show: the human's, the others'.
-    virtual void ShowTurnMarkers(bool human, bool others) = 0;
-    // The idle timer that makes the waiting opponent speak stopped.
-    virtual void StopIdleTimer() = 0;
     // The peek label shows a notice (a new statistics record).
     virtual void ShowPeekLabel(const QString& text) = 0;
 };
@@ -230,16 +214,7 @@ public:
     void DebugShowDeck() override {}
     void PlayCardSound(int) override {}
     void Beeps(int) override {}
-    void ShowMessageLine(const QString&) override {}
-    void ShowRemark(const QString&) override {}
-    void SetPileShown(PileRow, int, bool) override {}
-    void ClearPile(PileRow, int) override {}
-    void RaisePile(PileRow, int) override {}
-    void SetPileBackColor(PileRow, int, int) override {}
     void PutFlyingCardOver(PileRow, int) override {}
-    void HidePayOffShape(int) override {}
-    void ShowTurnMarkers(bool, bool) override {}
-    void StopIdleTimer() override {}
     void ShowPeekLabel(const QString&) override {}
 };
 

@@ -224,41 +224,12 @@ void TableDisplay::Beeps(int n) {
     for (int i = 0; i < n; ++i) QApplication::beep();
 }
 
-void TableDisplay::ShowMessageLine(const QString& text) { frmGrisk().Label9(1).setCaption(text); }
-void TableDisplay::ShowRemark(const QString& text) { frmGrisk().Label9(2).setCaption(text); }
-void TableDisplay::SetPileShown(PileRow row, int index, bool shown) { frmGrisk().pileRow(row)(index).setVisible(shown); }
-
-void TableDisplay::ClearPile(PileRow row, int index) {
-    vb::Control& pile = frmGrisk().pileRow(row)(index);
-    pile.setVisible(false);
-    pile.setPicture(QImage());
-}
-
-void TableDisplay::RaisePile(PileRow row, int index) { frmGrisk().pileRow(row)(index).ZOrder(0); }
-
-void TableDisplay::SetPileBackColor(PileRow row, int index, int colour) {
-    frmGrisk().pileRow(row)(index).setBackColor(colour);
-}
-
 void TableDisplay::PutFlyingCardOver(PileRow row, int index) {
     vb::ControlArray& pictures = frmGrisk().pileRow(row);
     vb::Control& card = pictures(0);
     const vb::Control& pile = pictures(index);
     card.setGeometryTw(pile.leftTw(), pile.topTw(), card.widthTw(), card.heightTw());
 }
-
-void TableDisplay::HidePayOffShape(int shape) {
-    FrmGrisk& f = frmGrisk();
-    if (f.Stack.exists(shape)) f.Stack(shape).setVisible(false);
-}
-
-void TableDisplay::ShowTurnMarkers(bool human, bool others) {
-    FrmGrisk& f = frmGrisk();
-    f.ImgTurn1.setVisible(human);
-    f.ImgTurn2.setVisible(others);
-}
-
-void TableDisplay::StopIdleTimer() { frmGrisk().Timer1.Enabled = false; }
 
 void TableDisplay::ShowPeekLabel(const QString& text) {
     vb::Control& notice = frmGrisk().LabelPeek;

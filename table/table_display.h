@@ -68,16 +68,7 @@ public:
     void DebugShowDeck() override;
     void PlayCardSound(int soundNo) override;
     void Beeps(int n) override;
-    void ShowMessageLine(const QString& text) override;
-    void ShowRemark(const QString& text) override;
-    void SetPileShown(PileRow row, int index, bool shown) override;
-    void ClearPile(PileRow row, int index) override;
-    void RaisePile(PileRow row, int index) override;
-    void SetPileBackColor(PileRow row, int index, int colour) override;
     void PutFlyingCardOver(PileRow row, int index) override;
-    void HidePayOffShape(int shape) override;
-    void ShowTurnMarkers(bool human, bool others) override;
-    void StopIdleTimer() override;
     void ShowPeekLabel(const QString& text) override;
 };
 
