@@ -1,2 +1,0 @@
-// The end-of-game picture show belongs to the table.
-#include "table/flash.h"
