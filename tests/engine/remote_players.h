@@ -100,6 +100,8 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         FailWaitsThatNeverEnd(guard_, "the remote turn");
+        // A game that ends counts itself in the player's Internet score file.
+        grisk::eng.UserFolder = tempFolder() + "/";
     }
     void TearDown() override {
         grisk::CloseAllSockets();
