@@ -141,11 +141,7 @@ TEST_F(StartupTest, TheRunsFilesAreThereWhenFirstReadAndGoAtShutDown) {
     for (const auto& r : readers) {
         SCOPED_TRACE(r.reader);
         vb::forms::setScreenWindows(r.screenWindows);
-        if (!first) {
-            ResetAllState();
-            ReleaseFrmGrisk();
-        }
-        first ? start() : startWithoutSignIn();
+        first ? start() : restart();
         first = false;
         ASSERT_TRUE(frmGrisk().isLoaded());
         EXPECT_TRUE(r.read());
@@ -258,12 +254,7 @@ TEST_F(StartupTest, MinimizedAndMaximizedWindowsStoreTheirState) {
     };
     bool first = true;
     for (Case c : {Case{1, 1, 0}, Case{2, 2, 2}}) {
-        ResetAllState();
-        ReleaseFrmGrisk();
-        if (first)
-            start();
-        else
-            startWithoutSignIn();
+        first ? start() : restart();
         first = false;
         ASSERT_TRUE(frmGrisk().isLoaded());
         frmGrisk().setWindowState(c.state);
@@ -309,15 +300,10 @@ TEST_F(StartupTest, StoredDisplayModeWordsOutsideTheirRangeMeanNone) {
     bool first = true;
     for (Case c : {Case{0, 0}, Case{19, 0}, Case{20, 0}, Case{21, 1}, Case{22, 2}, Case{24, 0},
                    Case{-3, 0}, Case{32767, 0}}) {
-        ResetAllState();
-        ReleaseFrmGrisk();
         ScoreRecord mode;
         mode.Value3 = c.word;
         writeScoreRecord(kDisplayModeRecord, mode);
-        if (first)
-            start();
-        else
-            startWithoutSignIn();
+        first ? start() : restart();
         first = false;
         ASSERT_TRUE(frmGrisk().isLoaded());
         EXPECT_EQ(tbl.DisplayMode, c.mode) << "stored " << c.word;
