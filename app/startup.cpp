@@ -28,6 +28,7 @@
 #include "opponent/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
+#include "platform/loaded_forms.h"
 #include "platform/msgbox.h"
 #include "platform/termination.h"
 #include "platform/random.h"

@@ -54,6 +54,12 @@ public:
     virtual void SizeFlyingCard(bool small) = 0;
     // The stock shows the card back (a stalemate that could not be recovered).
     virtual void ShowStockBack() = 0;
+    // The table rebuilt for another number of players or centre piles (the
+    // model's counts already set, its arrays sized by SizePilesForTable).
+    virtual void ArrangeForPlayers(int players, int centres) = 0;
+    // The human's card pictures' templates take the size of the display
+    // mode in force.
+    virtual void SizeCardTemplates() = 0;
 
     // A pile picture shown or hidden as it stands; a pile that shows
     // nothing (hidden, its picture dropped); a pile brought to the front;
@@ -117,9 +123,14 @@ public:
     // counters, a seat's summary, a best-run row's text on a status panel,
     // the rules labels, the status bar emptied, the table's notice.
     virtual void UpdateCardCounter() = 0;
+    // Whether the card counter window is open (the computer player counts
+    // a card as seen only where the human could have counted it).
+    virtual bool CardCounterOpen() = 0;
     virtual void WildUpdate() = 0;
     virtual void ShowPlayerStatus(const PlayerRecord& rec) = 0;
     virtual void ShowRunText(int panel, int row) = 0;
+    // A run panel and the one after it emptied.
+    virtual void ClearRunPanels(int panel) = 0;
     virtual void ShowRulesSummary() = 0;
     // RulesText as the rules label words ForcedCards and NoWildAce.
     virtual void WildCardRuleText() = 0;
@@ -198,10 +209,14 @@ public:
     void SetHoldImagePicture() override {}
     void SizeFlyingCard(bool) override {}
     void ShowStockBack() override {}
+    void ArrangeForPlayers(int, int) override {}
+    void SizeCardTemplates() override {}
     void UpdateCardCounter() override {}
+    bool CardCounterOpen() override { return false; }
     void WildUpdate() override {}
     void ShowPlayerStatus(const PlayerRecord&) override {}
     void ShowRunText(int, int) override {}
+    void ClearRunPanels(int) override {}
     void ShowRulesSummary() override {}
     void WildCardRuleText() override {}
     void StatusBar_Clear() override {}

@@ -1,7 +1,5 @@
 #include "engine/general.h"
 
-#include <vector>
-
 #include <QDesktopServices>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,7 +8,6 @@
 
 #include "engine/paths.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
 #include "platform/recordfile.h"
@@ -105,17 +102,6 @@ bool HasBadFileNameChar(const QString& name) {
         }
     }
     return false;
-}
-
-bool IsFormLoaded(const QString& formName) {
-    for (vb::Form* f : vb::forms::loaded())
-        if (f->Name() == formName) return true;
-    return false;
-}
-
-void UnloadFormNamed(const QString& formName) {
-    for (vb::Form* form : std::vector<vb::Form*>(vb::forms::loaded()))
-        if (form->Name() == formName) form->Unload(1);
 }
 
 QString MessageTextFile() { return eng.AppFolder + "/Data/snackade.ran"; }

@@ -39,11 +39,6 @@ inline constexpr char kBadFileNameChars[] = "!\"*./:<>?\\|";
 // in a file name.
 bool HasBadFileNameChar(const QString& name);
 
-// True when a window of that name is loaded (case counts).
-bool IsFormLoaded(const QString& formName);
-// Unloads the window of that name when it is loaded.
-void UnloadFormNamed(const QString& formName);
-
 // Records first..last of the shipped message texts, each trimmed and
 // followed by one blank. First greater than last gives "".
 QString GetMessageText(int first, int last);

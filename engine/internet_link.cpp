@@ -18,6 +18,7 @@ public:
     QString HostName() const override { return {}; }
     int MySeat() const override { return 0; }
     bool SavedGameReceived() const override { return false; }
+    bool CanPlaySavedGame(int, int) override { return true; }
     void SendPlayCard() override {}
     void SendMove() override {}
     void SendTurnEnd() override {}

@@ -42,6 +42,9 @@ public:
     virtual int MySeat() const = 0;
     // A saved game the host sent waits for the Deal button.
     virtual bool SavedGameReceived() const = 0;
+    // Whether a saved game of that many players and centre piles may be
+    // played with the connected machines; else a box says why.
+    virtual bool CanPlaySavedGame(int players, int centres) = 0;
 
     // The human's last move (OutMoveFrom, OutMoveTo) sent to the other
     // machines, waited for until every one has answered it, a peer is lost

@@ -7,6 +7,7 @@
 #include "engine/program_sound.h"
 #include "engine/stalemate.h"
 #include "engine/state.h"
+#include "opponent/state.h"
 #include "engine/turn_cycle.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -167,6 +168,18 @@ void RESHUFFLE() {
 
 void ShowDealerError() {
     vb::MsgBox(kDroppedTheCards, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Dealer Error"));
+}
+
+void SizeCentreArrays(int centres) {
+    eng.CenterCount.redim({{0, centres}});
+    eng.CenterPile.redim({{0, 1}, {0, centres}, {0, 12}});
+    opp.PlanMoves.redim({{0, centres}, {0, 15}});
+    opp.PlanSet.redim({{0, centres}, {0, 1}});
+}
+
+bool CentreArraysHold(int centres) {
+    return eng.CenterCount.ubound() >= centres && eng.CenterPile.ubound(2) >= centres &&
+           opp.PlanMoves.ubound() >= centres && opp.PlanSet.ubound() >= centres;
 }
 
 }  // namespace grisk

@@ -27,6 +27,11 @@ void Deal_Players(PileRow owner, vb::Array<int, 2>& cards);
 // shuffles and sends it, the others take it from the host's "DK").
 void RESHUFFLE();
 
+// The centre piles' arrays and the planner's tables sized for `centres`
+// piles (which empties them); whether each of them has room for that many.
+void SizeCentreArrays(int centres);
+bool CentreArraysHold(int centres);
+
 // The "Dealer Error" box of a deal or a reshuffle that cannot be made
 // ("... Please start a new game.").
 void ShowDealerError();

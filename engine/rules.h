@@ -41,8 +41,8 @@ void ShowRuleMessage(int code);
 // Rewrites the rules label (pay-off size and house rules) and the level label.
 void ShowRulesSummary();
 
-// Builds RulesText from ForcedCards and NoWildAce (ForcedCards 4 alone is
-// set back to 0).
+// Has the rules label worded from ForcedCards and NoWildAce (ForcedCards 4
+// alone is set back to 0).
 void WildCardRuleText();
 
 }  // namespace grisk

@@ -156,7 +156,6 @@ struct EngineState {
     int LastBlockRemark = 0;  // remark line 1..10 of the last blocking play
     int LastBlockSound = 0;   // sound 7..10 of the last blocking play
     int ScratchIndex = 0;     // 666 marks a failed stalemate recovery
-    QString RulesText;        // the house rules as the rules label shows them
     bool HumanMoveBusy = false;  // a play of the human is under way
 
     // Shared scratch values.

@@ -19,6 +19,7 @@
 #include "net/receive.h"
 #include "net/sockets.h"
 #include "net/state.h"
+#include "platform/loaded_forms.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "platform/winsock.h"

@@ -23,6 +23,7 @@
 #include "table/card_drawing.h"
 #include "table/layout_redraw.h"
 #include "table/layout_reset.h"
+#include "table/state.h"
 #include "table/table_labels.h"
 
 namespace grisk {
@@ -657,8 +658,8 @@ void ShowHostRules() {
     text += QStringLiteral("To change number of players or centers, go to Internet Menu, Host Setup.\r\n"
                            "Press F2 or choose New to start the game.");
     ShowStatusNotice(text);
-    if (!eng.RulesText.isEmpty())
-        f.Label9(1).setCaption("HOST RULES SET:\r\n" + eng.RulesText +
+    if (!tbl.RulesText.isEmpty())
+        f.Label9(1).setCaption("HOST RULES SET:\r\n" + tbl.RulesText +
                                "\r\nIf these aren't the rules you want, please change them before starting the game.");
 }
 

@@ -15,6 +15,7 @@
 #include "net/sockets.h"
 #include "net/state.h"
 #include "platform/eventwait.h"
+#include "platform/msgbox.h"
 #include "platform/vb.h"
 
 namespace grisk {
@@ -60,6 +61,30 @@ public:
     int MySeat() const override { return inet.MySeat; }
 
     bool SavedGameReceived() const override { return inet.NetRestorePending == 1; }
+
+    // As many players as are connected, a peer of version 52 or later, and
+    // four centre piles only with a peer later than version 74.
+    bool CanPlaySavedGame(int players, int centres) override {
+        const QString& peer = inet.PeerVersion;
+        const bool oldPeer = PeerVersionAtMost(peer, "74");
+        if (peer.compare(QLatin1String("52")) < 0) {
+            vb::MsgBox(QStringLiteral("Unable to send a saved game."), vb::vbCritical,
+                       QStringLiteral("Your opponent's program is not compatible with this version"));
+            return false;
+        }
+        if (players == inet.NetPeers + 1 && !(oldPeer && centres == 4)) return true;
+        if (oldPeer) {
+            vb::MsgBox(QStringLiteral("This game was saved with features that your opponent's older version of "
+                                      "the game cannot play."),
+                       vb::vbCritical,
+                       "Saved Game for" + vb::Str(players) + " players and" + vb::Str(centres) + " centers");
+        } else {
+            vb::MsgBox(QStringLiteral("You don't have enough players to play this saved game.\n"
+                                      "Connect to all players first, then Send the Saved game."),
+                       vb::vbCritical, "Saved Game for" + vb::Str(players) + " players");
+        }
+        return false;
+    }
 
     void SendPlayCard() override {
         SetChatSend(false);

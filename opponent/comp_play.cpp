@@ -248,7 +248,7 @@ void Comp_Flip(int flipFrom, int FlipTo, PileRow CardOwner) {
 
     if (eng.OppSideCount > 0) {
         // The card played from the hand or the pay-off pile was seen on its way.
-        if (flipFrom <= 6 && IsFormLoaded(QStringLiteral("frmCounter"))) markSeen(eng.MoveCard(0));
+        if (flipFrom <= 6 && TheDisplay().CardCounterOpen()) markSeen(eng.MoveCard(0));
         Pause(eng.CompDelay);
     }
     if (localGame() && flipFrom == 1 && king) badLuckRemark(tookValue);

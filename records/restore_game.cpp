@@ -2,26 +2,19 @@
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/display.h"
-#include "table/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/internet_link.h"
 #include "engine/open_files.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
-#include "net/protocol.h"
-#include "net/state.h"
-#include "platform/msgbox.h"
-#include "platform/twips.h"
 #include "platform/vb.h"
 #include "records/saved_game_record.h"
 #include "records/saved_games.h"
 #include "records/stats.h"
 #include "records/state.h"
-#include "shell/state.h"
-#include "table/layout_reset.h"
-#include "table/state.h"
 
 namespace grisk {
 
@@ -90,57 +83,20 @@ void takeRecord(const SavedGameRecord& r) {
     WhosOnFirst();
 }
 
-// Whether a saved game may be played with the connected peers: as many
-// players as are connected, a peer of version 52 or later, and four centre
-// piles only with a peer later than version 74. Else a box says why.
-bool suitsInternetGame(const SavedGameRecord& r) {
-    const QString& peer = inet.PeerVersion;
-    const bool oldPeer = PeerVersionAtMost(peer, "74");
-    if (peer.compare(QLatin1String("52")) < 0) {
-        vb::MsgBox(QStringLiteral("Unable to send a saved game."), vb::vbCritical,
-                   QStringLiteral("Your opponent's program is not compatible with this version"));
-        return false;
-    }
-    if (r.NumPlayers == inet.NetPeers + 1 && !(oldPeer && r.NumCenters == 4)) return true;
-    if (oldPeer) {
-        vb::MsgBox(QStringLiteral("This game was saved with features that your opponent's older version of "
-                                  "the game cannot play."),
-                   vb::vbCritical,
-                   "Saved Game for" + vb::Str(r.NumPlayers) + " players and" + vb::Str(r.NumCenters) + " centers");
-    } else {
-        vb::MsgBox(QStringLiteral("You don't have enough players to play this saved game.\n"
-                                  "Connect to all players first, then Send the Saved game."),
-                   vb::vbCritical, "Saved Game for" + vb::Str(r.NumPlayers) + " players");
-    }
-    return false;
-}
-
 // The human's run of the turn on its status-bar panel: shown again after
 // a restart or an undo, emptied (with the panel after it) for a replay.
 void showRuns() {
-    vb::Control& bar = frmGrisk().StatusBar1;
     if (eng.UndoRequested || eng.KeyRestartTurn) {
         TheDisplay().ShowRunText(kRunPanel, 1);
     } else if (eng.ReplayMode) {
-        bar.Panels(kRunPanel).Text = QString();
-        bar.Panels(kRunPanel + 1).Text = QString();
-    }
-}
-
-void sizeTemplates() {
-    FrmGrisk& f = frmGrisk();
-    const bool large = tbl.DisplayMode < 2;
-    for (vb::ControlArray* a : {&f.Picture1, &f.Picture7}) {
-        vb::Control& t = (*a)(0);
-        t.setGeometryTw(t.leftTw(), t.topTw(), screen::PixelsToTwips(large ? 71 : 59),
-                        screen::PixelsToTwips(large ? 96 : 80));
+        TheDisplay().ClearRunPanels(kRunPanel);
     }
 }
 
 }  // namespace
 
 bool RestoreSavedGame(int FileNo) {
-    FrmGrisk& f = frmGrisk();
+    InternetLink& link = TheInternetLink();
     recs.SetupPlayers = eng.NumPlayers;
     recs.SetupCenters = eng.NumCenters;
     eng.SkipGameSave = false;
@@ -153,14 +109,14 @@ bool RestoreSavedGame(int FileNo) {
     if (!file.isOpen() || file.read(recs.CurrentSlot, bytes) != vb::ReadStatus::Ok) return false;
     saved = SavedGameRecord::decode(bytes);
     if (!PlayableSavedGame(saved)) return false;
-    if (inet.NetPeers != 0 && !suitsInternetGame(saved)) {
+    if (link.Online() && !link.CanPlaySavedGame(saved.NumPlayers, saved.NumCenters)) {
         eng.SkipGameSave = true;
         return false;
     }
 
     if (!restartOrUndo) TheDisplay().StatusBar_Clear();
-    f.Label9(1).setCaption(QString());
-    f.Label9(2).setCaption(QString());
+    TheDisplay().ShowMessageLine(QString());
+    TheDisplay().ShowRemark(QString());
     recs.SaveRecord = saved;
     eng.SideOption = saved.SideOption == 0 ? 19 : saved.SideOption;
     eng.ForcedCards = saved.ForcedCards;
@@ -169,16 +125,16 @@ bool RestoreSavedGame(int FileNo) {
     if (saved.NumPlayers != eng.NumPlayers || saved.NumCenters != eng.NumCenters) {
         eng.NumPlayers = saved.NumPlayers;
         eng.NumCenters = saved.NumCenters;
-        SetPlayerCount(eng.NumPlayers, eng.NumCenters);
+        TheDisplay().ArrangeForPlayers(eng.NumPlayers, eng.NumCenters);
     }
     eng.TotalCards = 52 * eng.NumPlayers;
     ResetTableDisplay();
-    sizeTemplates();
+    TheDisplay().SizeCardTemplates();
 
     takeRecord(saved);
     if (eng.UndoRequested) {
         for (int s = 2; s <= 6; ++s)
-            if (eng.PlayerSlots(1, s) == 0) f.Picture7(s).setVisible(false);
+            if (eng.PlayerSlots(1, s) == 0) TheDisplay().SetPileShown(PileRow::Seat1, s, false);
         RunsFromTitle(saved.Title);
     }
     showRuns();
@@ -190,15 +146,18 @@ bool RestoreSavedGame(int FileNo) {
         if (!file.write(11, again) || !file.write(12, again)) qWarning("The restored game could not be kept");
     }
     // The title the peers are told, without the mark of a game saved online.
-    if (inet.NetRestorePending == 1)
+    if (link.SavedGameReceived())
         eng.MsgText = vb::Trim(saved.Title.startsWith(QLatin1String("^^")) ? saved.Title.mid(2) : saved.Title);
 
-    if (inet.NetPeers == 0) {
+    if (!link.Online()) {
         TheDisplay().ShowStackShapes(true);
         TheDisplay().RedrawTable();
     }
     eng.GameRestored = true;
-    f.ImgHold.setVisible(eng.SideCount != 1);
+    // The held card's picture is shown while two cards or more are left
+    // (an undo may bring back a pile whose last card but one took it away).
+    if (eng.SideCount != 1) TheDisplay().SetHoldImagePicture();
+    TheDisplay().ShowHoldImage(eng.SideCount != 1);
     ShowRulesSummary();
     TheDisplay().UpdateCardCounter();
     const bool undo = eng.UndoRequested;
@@ -215,11 +174,10 @@ bool RestoreSavedGame(int FileNo) {
     if (undo && TheDisplay().PileInfoShown() && eng.InfoHold == 0) TheDisplay().RefreshPileInfo(QString());
 
     const bool mine = eng.Pturn == 1;
-    f.Label9(1).setCaption(mine ? QStringLiteral("It's still your turn.\n") : QStringLiteral("It's NOT your turn.\n"));
-    f.ImgTurn1.setVisible(mine);
-    f.ImgTurn2.setVisible(!mine);
-    if (!mine && inet.NetPeers == 0) Pause(1.5);
-    if (inet.NetRestorePending == 1) {
+    TheDisplay().ShowMessageLine(mine ? QStringLiteral("It's still your turn.\n") : QStringLiteral("It's NOT your turn.\n"));
+    TheDisplay().ShowTurnMarkers(mine, !mine);
+    if (!mine && !link.Online()) Pause(1.5);
+    if (link.SavedGameReceived()) {
         // A game sent to the peers waits for the Deal button.
         if (!mine) {
             eng.RecountHand = 1;

@@ -15,6 +15,7 @@
 #include "table/form_scaling.h"
 #include "table/layout_redraw.h"
 #include "table/layout_reset.h"
+#include "table/state.h"
 
 namespace grisk {
 
@@ -129,7 +130,7 @@ void FrmRules::Form_Load() {
     } else {
         chkNoForced.setValue(1);
         for (int i : {kForcedAce, kForcedTwo, kVisibleOnly}) chkForced(i).setEnabled(false);
-        eng.RulesText.clear();
+        tbl.RulesText.clear();
     }
     chkWild.setValue(eng.NoWildAce ? 1 : 0);
 

@@ -4,6 +4,7 @@
 #include "engine/general.h"
 #include "engine/rules.h"
 #include "engine/state.h"
+#include "platform/loaded_forms.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "platform/vberror.h"

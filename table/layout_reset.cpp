@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "table/frm_grisk.h"
+#include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "net/state.h"
-#include "opponent/state.h"
 #include "records/state.h"
 #include "shell/state.h"
 #include "table/avatar.h"
@@ -24,14 +24,6 @@ namespace grisk {
 namespace {
 
 constexpr int32_t kEmptyCentreColor = 0x80C0FF;
-
-// The centre-pile arrays and the planner's tables for `centres` piles.
-void redimCentreArrays(int centres) {
-    eng.CenterCount.redim({{0, centres}});
-    eng.CenterPile.redim({{0, 1}, {0, centres}, {0, 12}});
-    opp.PlanMoves.redim({{0, centres}, {0, 15}});
-    opp.PlanSet.redim({{0, centres}, {0, 1}});
-}
 
 void redimStock() {
     eng.Deck.redim({{0, 2}, {0, eng.TotalCards}});
@@ -132,7 +124,7 @@ void SetPlayerCount(int players, int centres) {
         const int keepCentres = eng.NumCenters;
         eng.NumCenters = centres;
         eng.NumPlayers = players;
-        redimCentreArrays(eng.NumCenters);
+        SizeCentreArrays(eng.NumCenters);
         ChangeDisplayMode(tbl.DisplayMode != 1 ? 1 : 0);
         eng.NumPlayers = keepPlayers;
         eng.NumCenters = keepCentres;
@@ -169,9 +161,7 @@ void RedimForFourCentres() {
     if (eng.NumCenters != 4) return;
     // The arrays may still be sized for three piles although the fourth
     // pile's pictures exist (they are made at every table of three or more).
-    const bool tooSmall = eng.CenterCount.ubound() < 4 || eng.CenterPile.ubound(2) < 4 ||
-                          opp.PlanMoves.ubound() < 4 || opp.PlanSet.ubound() < 4;
-    if (!tbl.Center4Loaded || tooSmall) redimCentreArrays(4);
+    if (!tbl.Center4Loaded || !CentreArraysHold(4)) SizeCentreArrays(4);
 }
 
 }  // namespace grisk

@@ -21,25 +21,25 @@ bool rulesLabelCramped() {
 void RulesLabelText() {
     const bool cramped = rulesLabelCramped();
     switch (eng.ForcedCards) {
-    case 0: eng.RulesText.clear(); break;
-    case 1: eng.RulesText = QStringLiteral("Ace"); break;
-    case 2: eng.RulesText = QStringLiteral(", Two"); break;
-    case 3: eng.RulesText = cramped ? QStringLiteral("A,T") : QStringLiteral("Ace, Two"); break;
-    case 4: eng.RulesText.clear(); break;
-    case 5: eng.RulesText = QStringLiteral("Ace (V)"); break;
-    case 6: eng.RulesText = QStringLiteral("Two (V)"); break;
-    case 7: eng.RulesText = cramped ? QStringLiteral("A,T (V)") : QStringLiteral("Ace, Two (V)"); break;
+    case 0: tbl.RulesText.clear(); break;
+    case 1: tbl.RulesText = QStringLiteral("Ace"); break;
+    case 2: tbl.RulesText = QStringLiteral(", Two"); break;
+    case 3: tbl.RulesText = cramped ? QStringLiteral("A,T") : QStringLiteral("Ace, Two"); break;
+    case 4: tbl.RulesText.clear(); break;
+    case 5: tbl.RulesText = QStringLiteral("Ace (V)"); break;
+    case 6: tbl.RulesText = QStringLiteral("Two (V)"); break;
+    case 7: tbl.RulesText = cramped ? QStringLiteral("A,T (V)") : QStringLiteral("Ace, Two (V)"); break;
     default: break;  // an unknown value keeps the text it had
     }
     if (eng.NoWildAce)
-        eng.RulesText += eng.ScreenWidthTw >= kWideScreenTw ? QStringLiteral(" - No Wild Ace")
+        tbl.RulesText += eng.ScreenWidthTw >= kWideScreenTw ? QStringLiteral(" - No Wild Ace")
                                                             : QStringLiteral(", No Wild A");
 }
 
 void ShowRulesLabels() {
     RulesLabelText();
     FrmGrisk& f = frmGrisk();
-    f.lblRules.setCaption("Rules:" + vb::Str(eng.SideOption + 1) + " cards " + eng.RulesText);
+    f.lblRules.setCaption("Rules:" + vb::Str(eng.SideOption + 1) + " cards " + tbl.RulesText);
     if (inet.NetPeers == 0) {
         const int level = eng.Player2.Level;
         f.lblLevel.setCaption(eng.LevelNames.inRange({level}) ? eng.LevelNames(level) : QString());

@@ -106,6 +106,9 @@ struct TableState {
                                               QStringLiteral("Reset Default Window Size")};
     std::array<bool, 3> DisplayMenuEnabled{true, true, true};
 
+    // The house rules as the rules label shows them.
+    QString RulesText;
+
     // The card flow's back buffer (as large as the table window's inner
     // area) and its tile; the table window's outer size in pixels.
     BitmapBuffer BackBuffer;

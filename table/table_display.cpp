@@ -6,6 +6,7 @@
 #include "table/frm_grisk.h"
 #include "engine/general.h"
 #include "engine/state.h"
+#include "platform/loaded_forms.h"
 #include "platform/twips.h"
 #include "platform/vb.h"
 #include "records/stats.h"
@@ -192,6 +193,20 @@ void TableDisplay::SizeFlyingCard(bool small) {
 
 void TableDisplay::ShowStockBack() { frmGrisk().PicCenter(0).setPicture(frmPic().FilePic(0).Picture()); }
 
+void TableDisplay::ArrangeForPlayers(int players, int centres) { SetPlayerCount(players, centres); }
+
+void TableDisplay::SizeCardTemplates() {
+    FrmGrisk& f = frmGrisk();
+    const bool large = tbl.DisplayMode < 2;
+    for (vb::ControlArray* a : {&f.Picture1, &f.Picture7}) {
+        vb::Control& t = (*a)(0);
+        t.setGeometryTw(t.leftTw(), t.topTw(), screen::PixelsToTwips(large ? 71 : 59),
+                        screen::PixelsToTwips(large ? 96 : 80));
+    }
+}
+
+bool TableDisplay::CardCounterOpen() { return IsFormLoaded(QStringLiteral("frmCounter")); }
+
 void TableDisplay::UpdateCardCounter() {
     if (IsFormLoaded(QStringLiteral("frmCounter"))) grisk::UpdateCardCounter();
 }
@@ -201,6 +216,12 @@ void TableDisplay::ShowPlayerStatus(const PlayerRecord& rec) { grisk::ShowPlayer
 
 void TableDisplay::ShowRunText(int panel, int row) {
     frmGrisk().StatusBar1.Panels(panel).Text = RunText(row);
+}
+
+void TableDisplay::ClearRunPanels(int panel) {
+    vb::Control& bar = frmGrisk().StatusBar1;
+    bar.Panels(panel).Text = QString();
+    bar.Panels(panel + 1).Text = QString();
 }
 
 void TableDisplay::ShowRulesSummary() { ShowRulesLabels(); }

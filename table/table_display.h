@@ -52,10 +52,14 @@ public:
     void SetHoldImagePicture() override;
     void SizeFlyingCard(bool small) override;
     void ShowStockBack() override;
+    void ArrangeForPlayers(int players, int centres) override;
+    void SizeCardTemplates() override;
     void UpdateCardCounter() override;
+    bool CardCounterOpen() override;
     void WildUpdate() override;
     void ShowPlayerStatus(const PlayerRecord& rec) override;
     void ShowRunText(int panel, int row) override;
+    void ClearRunPanels(int panel) override;
     void ShowRulesSummary() override;
     void WildCardRuleText() override;
     void StatusBar_Clear() override;

@@ -28,6 +28,7 @@
 #include "platform/eventwait.h"
 #include "platform/formwindow.h"
 #include "platform/keys.h"
+#include "platform/loaded_forms.h"
 #include "platform/msgbox.h"
 #include "platform/termination.h"
 #include "platform/personality_programs.h"

@@ -10,6 +10,7 @@
 #include "engine/state.h"
 #include "platform/help_viewer.h"
 #include "platform/keys.h"
+#include "platform/loaded_forms.h"
 #include "platform/settings.h"
 #include "shell/tips.h"
 

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "app/startup_fixture.h"
 #include "engine/state.h"
+#include "platform/loaded_forms.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
 #include "records/score_record.h"

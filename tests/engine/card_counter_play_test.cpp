@@ -11,6 +11,7 @@
 #include "net/state.h"
 #include "play_fixture.h"
 #include "platform/keys.h"
+#include "platform/loaded_forms.h"
 #include "shell/state.h"
 #include "table/card_counter.h"
 

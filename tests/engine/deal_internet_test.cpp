@@ -24,6 +24,7 @@
 #include "platform/eventwait.h"
 #include "platform/winsock.h"
 #include "platform/msgbox.h"
+#include "table/state.h"
 
 using namespace grisk;
 
@@ -226,7 +227,7 @@ TEST_P(HostDealTest, TheDeckAndFirstPlayerGoToThePeer) {
     EXPECT_EQ(noticeWhileWaiting, "Waiting for opponent(s) to click their DEAL button so the game can begin");
     EXPECT_FALSE(f().StatusMsg.Visible());
     // An Internet game shows its rules and how the decks are shuffled.
-    EXPECT_EQ(f().lblRules.Caption(), "Rules: 26 cards " + eng.RulesText);
+    EXPECT_EQ(f().lblRules.Caption(), "Rules: 26 cards " + tbl.RulesText);
     EXPECT_TRUE(f().lblLevel.Caption().startsWith("Decks: ")) << f().lblLevel.Caption().toStdString();
     EXPECT_FALSE(eng.GameBusy);
 }

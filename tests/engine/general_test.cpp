@@ -11,6 +11,7 @@
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/eventwait.h"
+#include "platform/loaded_forms.h"
 #include "platform/msgbox.h"
 #include "platform/recordfile.h"
 #include "records/state.h"

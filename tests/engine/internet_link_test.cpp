@@ -32,6 +32,7 @@ public:
     QString HostName() const override { return QStringLiteral("Dealer"); }
     int MySeat() const override { return host ? 1 : 2; }
     bool SavedGameReceived() const override { return false; }
+    bool CanPlaySavedGame(int, int) override { return true; }
     void SendPlayCard() override { asked.push_back("play card"); }
     void SendMove() override { asked.push_back("move"); }
     void SendTurnEnd() override { asked.push_back("turn end"); }

@@ -163,6 +163,22 @@ TEST_F(RestartTurnTest, ARestartPutsTheTurnsStartBackAndStartsTheLogAgain) {
 
 // A long turn: the pay-off pile runs from Ace to Queen onto centre pile 1,
 // which then goes to the used pile, and four hand cards follow onto pile 2.
+// The last pay-off card but one takes the held card's picture away; an undo
+// of that play shows it again, with its picture.
+TEST_F(RestartTurnTest, UndoingTheLastButOnePayOffCardShowsTheHoldImageAgain) {
+    ASSERT_FALSE(f().ImgHold.Picture().isNull());
+    f().ImgHold.setVisible(true);
+    play(1, 1);  // the pay-off pile's Ace
+    ASSERT_EQ(eng.SideCount, 1);
+    ASSERT_FALSE(f().ImgHold.Visible());
+
+    eng.UndoRequested = true;
+    RestartTurn();
+    EXPECT_EQ(eng.SideCount, 2);
+    EXPECT_TRUE(f().ImgHold.Visible());
+    EXPECT_FALSE(f().ImgHold.Picture().isNull());
+}
+
 // Undo walks back through every position of the turn, each with the runs
 // the turn had then.
 TEST_F(RestartTurnTest, UndoWalksBackThroughEveryPlayOfALongTurn) {

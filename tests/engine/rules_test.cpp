@@ -192,7 +192,7 @@ TEST_F(RulesTest, AnUnknownForcedValueKeepsTheRulesText) {
     grisk::WildCardRuleText();
     eng.ForcedCards = 9;
     grisk::WildCardRuleText();
-    EXPECT_EQ(eng.RulesText, "Ace");
+    EXPECT_EQ(tbl.RulesText, "Ace");
 }
 
 TEST_F(RulesTest, LevelLabelShowsSeatTwosLevelOrTheDeckRule) {

@@ -8,6 +8,7 @@
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/keys.h"
+#include "platform/loaded_forms.h"
 #include "platform/msgbox.h"
 #include "records/state.h"
 #include "saved_game_fixture.h"

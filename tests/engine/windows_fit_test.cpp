@@ -23,6 +23,7 @@
 #include "net/frm_sounds.h"
 #include "platform/formwindow.h"
 #include "platform/keys.h"
+#include "platform/loaded_forms.h"
 #include "records/frm_custom.h"
 #include "shell/frm_menu.h"
 #include "shell/help_commands.h"

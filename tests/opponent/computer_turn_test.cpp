@@ -16,6 +16,7 @@
 #include "opponent/state.h"
 #include "platform/eventwait.h"
 #include "platform/keys.h"
+#include "platform/loaded_forms.h"
 #include "table/card_counter.h"
 
 using namespace grisk;

@@ -14,6 +14,7 @@
 #include "shell/frm_rules.h"
 #include "shell/keyboard.h"
 #include "shell/state.h"
+#include "table/state.h"
 #include "table_fixture.h"
 
 using namespace grisk;
@@ -91,7 +92,7 @@ TEST_F(RulesWindowTest, TheForcedCardBoxesAndTheirBits) {
         });
         ASSERT_TRUE(opened) << c.name;
         EXPECT_EQ(eng.ForcedCards, c.bits) << c.name;
-        EXPECT_EQ(eng.RulesText, c.ruleText) << c.name;
+        EXPECT_EQ(tbl.RulesText, c.ruleText) << c.name;
         EXPECT_EQ(frmGrisk().lblRules.Caption(), QString("Rules: 20 cards ") + c.ruleText) << c.name;
         EXPECT_TRUE(titles().isEmpty()) << c.name << ": the forced cards need no new game";
     }

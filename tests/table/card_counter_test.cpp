@@ -6,6 +6,7 @@
 #include "engine/state.h"
 #include "layout_fixture.h"
 #include "platform/keys.h"
+#include "platform/loaded_forms.h"
 #include "table/card_counter.h"
 #include "table/state.h"
 

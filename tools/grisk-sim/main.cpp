@@ -22,7 +22,7 @@
 //   comp_turn_us_mean=M comp_turn_us_max=X
 // (stalemates: games given up in a stalemate; recoveries: stalemates
 // reshuffled). The exit status is 1 when a check failed or a game hung.
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -31,11 +31,9 @@
 
 #include "engine/rules.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 #include "platform/eventwait.h"
 #include "platform/msgbox.h"
 #include "engine/display.h"
-#include "headless/headless_table.h"
 #include "sim_game.h"
 
 using namespace grisk;
@@ -123,12 +121,8 @@ Options parse(const QCoreApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // No widgets: the engine plays with the silent display. The table is
-    // still laid out (sim_game.cpp) while the engine reaches its controls,
-    // and the layout measures the name lines' text, which takes the fonts
-    // of a QGuiApplication.
-    QGuiApplication app(argc, argv);
+    // No window and no table: the engine plays with the silent display.
+    QCoreApplication app(argc, argv);
     const Options o = parse(app);
 
     QTemporaryDir data;
@@ -144,10 +138,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    headless::StartEngine(data.path());
-    sim::PrepareTable(o.rules);
-    // The games are played on the engine alone: nothing is shown.
-    grisk::InstallDisplay(nullptr);
+    sim::PrepareTable(o.rules, data.path());
 
     long long finished = 0, stalemates = 0, violations = 0, hung = 0, turns = 0, compTurns = 0, recoveries = 0;
     std::array<long long, 5> wins{};

@@ -4,26 +4,21 @@
 #include <QFile>
 
 #include "census.h"
-#include "headless/headless_table.h"
 #include "engine/card_handling.h"
 #include "engine/deal.h"
 #include "engine/end_turn.h"
-#include "table/frm_grisk.h"
+#include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
 #include "opponent/greedy_seat.h"
 #include "opponent/state.h"
+#include "platform/eventwait.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
-#include "platform/twips.h"
 #include "records/profile_record.h"
 #include "records/shipped_data.h"
 #include "records/state.h"
-#include "shell/state.h"
-#include "table/layout_reset.h"
-#include "table/state.h"
-#include "table/table_start.h"
 #include "trace.h"
 
 using namespace grisk;
@@ -110,10 +105,23 @@ void applyRules(const Rules& r) {
 
 }  // namespace
 
-void PrepareTable(const Rules& rules) {
-    const int centres = rules.centres != 0 ? rules.centres : (rules.players == 2 ? 3 : 4);
-    // The table of a 1024 x 768 screen, laid out as start-up lays it out.
-    headless::LayOutTable(rules.players, centres, 15360, 11520);
+void PrepareTable(const Rules& rules, const QString& folder) {
+    vb::msgbox_script::enable();
+    waits::SetPauseScale(0);
+    ResetEngineState();
+    ResetRecordsState();
+    ResetOpponentState();
+    eng.DataFolder = folder + "/";
+    eng.UserFolder = folder + "/";
+    // The counts of the table; no table is made, nothing is shown or heard,
+    // and the computer plays without its pauses.
+    eng.NumPlayers = rules.players;
+    eng.NumCenters = rules.centres != 0 ? rules.centres : (rules.players == 2 ? 3 : 4);
+    eng.TotalCards = 52 * rules.players;
+    recs.SkipWinShow = true;
+    recs.SkipLoseShow = true;
+    recs.SoundLevel = 2;
+    eng.CompDelay = 0;
     eng.PlayerName = QStringLiteral("Greedy");
     eng.Player2.Name = QStringLiteral("Grisk");
     eng.Player3.Name = QStringLiteral("Varnok");
@@ -133,7 +141,7 @@ Outcome PlayGame(const Rules& rules, int game, quint64 seed, std::FILE* trace) {
     run.tracer = trace ? &tracer : nullptr;
     vb::Randomize(seed);
     ResetOpponentState();
-    RedimForFourCentres();
+    if (!CentreArraysHold(eng.NumCenters)) SizeCentreArrays(eng.NumCenters);
 
     applyRules(rules);
     if (run.tracer) tracer.header({rules.levels.begin(), rules.levels.begin() + rules.players - 1});

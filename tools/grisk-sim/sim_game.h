@@ -34,8 +34,9 @@ struct Outcome {
     int compTurns = 0;
 };
 
-// Lays the table out for the rules (once per table size).
-void PrepareTable(const Rules& rules);
+// Starts the engine on its own, with the data folder `folder`, and sets the
+// table's counts for the rules (once per run).
+void PrepareTable(const Rules& rules, const QString& folder);
 
 // Plays game number game to its end. trace: where the card movements go,
 // nullptr for none. Faults are printed to stderr with the seed.

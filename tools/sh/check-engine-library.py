@@ -8,13 +8,11 @@ symbol their objects leave undefined is looked up among the objects of the
 rest of the program (grisk_core, the platform's widgets) and in Qt Widgets
 itself.
 
-A reference into Qt Widgets always fails. A reference into the rest of the
-program fails unless its source file is on the list of what the engine still
-reaches through seams that are not finished (tools/sh/engine-library-pending.txt);
-a file on that list that is no longer reached is named, so that the list can
-be shortened.
+A reference into Qt Widgets or into the rest of the program fails, naming
+the engine's source file and what it reaches (the link of a program that
+takes the engine library alone would fail too, but less plainly).
 
-  check-engine-library.py INSIDE_OBJECTS OUTSIDE_OBJECTS QT_WIDGETS_LIBRARY PENDING_LIST
+  check-engine-library.py INSIDE_OBJECTS OUTSIDE_OBJECTS QT_WIDGETS_LIBRARY
 
 INSIDE_OBJECTS and OUTSIDE_OBJECTS are files naming one object file a line.
 """
@@ -69,9 +67,7 @@ def demangle(names):
 
 
 def main():
-    inside_list, outside_list, widgets_library, pending_file = sys.argv[1:5]
-    with open(pending_file) as f:
-        pending = {line.split('#')[0].strip() for line in f} - {''}
+    inside_list, outside_list, widgets_library = sys.argv[1:4]
 
     inside_defined, inside_undefined = set(), {}
     for obj, (d, u) in symbols_by_object(objects(inside_list)).items():
@@ -104,18 +100,13 @@ def main():
     for target in sorted(reached):
         uses = reached[target]
         names = demangle([s for _, s in uses])
-        if target in pending:
-            print(f'still reached (pending): {target} ({len(uses)} reference{"" if len(uses) == 1 else "s"})')
-            continue
         failed = True
-        print(f'The engine library reaches {target}, which is not on its pending list:')
+        print(f'The engine library reaches {target}:')
         for (source, _), name in zip(uses, names):
             print(f'  {source}: {name}')
-    for target in sorted(pending - set(reached)):
-        print(f'no longer reached, can leave the pending list: {target}')
     if failed:
         return 1
-    print('The engine library reaches neither Qt Widgets nor anything of the program off its pending list.')
+    print('The engine library reaches neither Qt Widgets nor anything of the rest of the program.')
     return 0
 
 
