@@ -5,6 +5,7 @@
 #include "engine/general.h"
 #include "engine/internet_link.h"
 #include "engine/open_files.h"
+#include "engine/piles.h"
 #include "engine/player_record.h"
 #include "engine/program_sound.h"
 #include "engine/rules.h"
@@ -125,6 +126,7 @@ bool RestoreSavedGame(int FileNo) {
     if (saved.NumPlayers != eng.NumPlayers || saved.NumCenters != eng.NumCenters) {
         eng.NumPlayers = saved.NumPlayers;
         eng.NumCenters = saved.NumCenters;
+        if (!CentreArraysHold(eng.NumCenters)) SizeCentreArrays(eng.NumCenters);
         TheDisplay().ArrangeForPlayers(eng.NumPlayers, eng.NumCenters);
     }
     eng.TotalCards = 52 * eng.NumPlayers;

@@ -5,6 +5,8 @@
 
 #include "engine/cards.h"
 #include "engine/deal.h"
+#include "engine/display.h"
+#include "engine/piles.h"
 #include "table/frm_grisk.h"
 #include "engine/player_record.h"
 #include "engine/restart_turn.h"
@@ -87,6 +89,28 @@ TEST_F(SavedGameTest, AGameOfAnotherTableSizeLaysTheTableOutAgain) {
     EXPECT_EQ(eng.NumCenters, 4);
     EXPECT_EQ(table_(), four);
     EXPECT_TRUE(f().Picture3(2).Visible()) << "seat 4's hand is on the table";
+}
+
+// With no table (the silent display, as the simulator plays) such a game
+// comes back the same, and the computer seats play it on: the engine sizes
+// the centre piles' and the planner's arrays itself.
+TEST_F(SavedGameTest, WithNoTableAGameOfAnotherTableSizeComesBackAndPlaysOn) {
+    deal(4, 41);
+    const SavedGameRecord four = table_();
+    saveInto(5, "4P_");
+    deal(2, 42);
+    // The arrays of a table that never had a fourth pile (a program
+    // started at two players).
+    SizeCentreArrays(eng.NumCenters);
+    ASSERT_FALSE(CentreArraysHold(4));
+    SilentDisplay silent;
+    ScopedDisplay noTable(silent);
+    restoreFrom(5);
+    EXPECT_EQ(table_(), four);
+    EXPECT_TRUE(CentreArraysHold(4));
+    for (int turn = 1; turn <= 3; ++turn) playATurn();
+    EXPECT_EQ(eng.Pturn, 1);
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
 }
 
 // Previous Turn goes back to the start of the turn before this one, and
