@@ -54,10 +54,12 @@ bool loadProgramFrames(const QString& name) {
 // from it than the show is tall), where a place there is clear of the
 // piles, their frames, the names, the stock and the message and remark
 // texts (or at least of all but the texts); on a table too crowded for
-// that, over the board, hiding the centre piles it covers and no other.
+// that, over the board, hiding the centre piles it covers and no other, and
+// the board (drawn over the window's picture, it would hide the show).
 struct ShowPlace {
     QPointF at;
     std::vector<int> hiddenCentres;
+    bool boardHidden = false;
 };
 
 ShowPlace showPlace(FrmGrisk& f, const QSizeF& size) {
@@ -75,6 +77,10 @@ ShowPlace showPlace(FrmGrisk& f, const QSizeF& size) {
             f.PicCenter(c).setVisible(false);
             over.hiddenCentres.push_back(c);
         }
+    if (f.imgCenter.Visible() && f.imgCenter.rectPx().intersects(show)) {
+        f.imgCenter.setVisible(false);
+        over.boardHidden = true;
+    }
     return over;
 }
 
@@ -174,6 +180,7 @@ void Flash(int tempPerson) {
         LoadTableBackground();
     else
         f.setPicture(QImage());
+    if (shown.boardHidden) f.imgCenter.setVisible(true);
     for (int c : shown.hiddenCentres)
         if (f.PicCenter.exists(c)) f.PicCenter(c).setVisible(true);
 }

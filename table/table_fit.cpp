@@ -44,7 +44,7 @@ constexpr double kNoticeLeastHeight = 40;
 constexpr double kNoticeFont = 12;
 constexpr double kNarrowTextLine = 190;  // wide enough for every message text
 constexpr int kTextLines = 4;            // the longest message or remark
-constexpr double kSmallerRemark[] = {0.85, 0.75, 0.7, 0.65, 0.6};  // of its font, where it has no room
+constexpr double kSmallerText[] = {0.85, 0.75, 0.7, 0.65, 0.6};  // of a line's font, where it has no room
 constexpr double kArrowGap = 7;          // between the stock's frame and a turn arrow
 constexpr double kNameGap = 0;           // between a pay-off pile and the name under it
 
@@ -349,8 +349,12 @@ void KeepHumanRowsInHeight() {
     if (noScreen()) return;
     FrmGrisk& f = frmGrisk();
     const double limit = screen::TwipsToPixels(f.Height() - vb::FrameHeightTw() - f.StatusBar1.heightTw()) - kSeatGap;
-    // The name's box ends with its line where the window's bottom is near.
+    // The name stands under the pay-off pile: a table whose rows were laid
+    // out again since the labels were placed (another player count) left
+    // it where the pile stood before.
     vb::Control& name = f.Label9(3);
+    name.setRectPx(QRectF(QPointF(f.Picture7(1).rectPx().left(), name.rectPx().top()), name.rectPx().size()));
+    // The name's box ends with its line where the window's bottom is near.
     const QRectF box = name.rectPx();
     if (box.bottom() > limit + kSeatGap)
         name.setRectPx(QRectF(box.topLeft(), QSizeF(box.width(), std::max(footprintOf(f, &name).height(),
@@ -372,6 +376,23 @@ void KeepHumanRowsInHeight() {
     for (const vb::Control* c : hold) aboveHand.push_back(footprintOf(f, c));
     lift(hand, std::min(over, std::floor(roomAbove(f, hand, aboveHand))));
 }
+
+namespace {
+
+// The human's two rows as high as what stands above them lets them go
+// (the room below them is left to the message and remark lines); false
+// when they are there already.
+bool raiseHumanRows(FrmGrisk& f) {
+    std::vector<vb::Control*> both = humanHoldGroup(f);
+    const std::vector<vb::Control*> hand = humanHandGroup(f);
+    both.insert(both.end(), hand.begin(), hand.end());
+    const double room = std::floor(roomAbove(f, both, fixedAbove(f)));
+    if (room < 1) return false;
+    lift(both, room);
+    return true;
+}
+
+}  // namespace
 
 void KeepHumanHandClearOfCentre() {
     FrmGrisk& f = frmGrisk();
@@ -666,10 +687,12 @@ void keepCentreLabelsClear(FrmGrisk& f) {
     QRectF footprint = vb::TextLinesRectPx(banner, 1);
     footprint.setWidth(std::min(footprint.width(), kBannerWidth));
     moveClear({&banner}, footprint, obstacles, windowRect(f));
-    // Its box ends at the table's right edge.
-    const QRectF box = banner.rectPx();
-    if (box.right() > windowRect(f).right())
-        banner.setRectPx(QRectF(box.topLeft(), QSizeF(std::max(kBannerWidth, windowRect(f).right() - box.left()), box.height())));
+    // Its box ends at the table's right and bottom edges.
+    const QRectF window = windowRect(f);
+    QRectF box = banner.rectPx();
+    if (box.right() > window.right()) box.setWidth(std::max(kBannerWidth, window.right() - box.left()));
+    if (box.bottom() > window.bottom()) box.setHeight(std::max(footprint.height(), window.bottom() - box.top()));
+    banner.setRectPx(box);
 }
 
 }  // namespace
@@ -851,6 +874,85 @@ void PlaceStatusNotice() {
     notice.ZOrder(0);
 }
 
+namespace {
+
+// A line shown smaller back at its size: its box, narrowed for the smaller
+// text, as wide as a line of the widest width tried.
+void atItsSize(vb::Control& line) {
+    if (line.TextScale() < 1.0) {
+        const QRectF box = line.rectPx();
+        line.setRectPx(QRectF(box.topLeft(), QSizeF(std::max(box.width(), kNarrowTextLine), box.height())));
+    }
+    line.setTextScale(1.0);
+}
+
+// Moves a line of text the least that keeps it clear, at its size, else
+// at the largest smaller size that finds such a place.
+struct LinePlace {
+    bool atItsSize;
+    bool clear;  // at some size
+};
+LinePlace keepLineClearAtSomeSize(vb::Control& line, const std::vector<QRectF>& obstacles, const QRectF& window) {
+    LinePlace out{keepLineClear(line, vb::TextLinesRectPx(line, kTextLines), obstacles, window), false};
+    out.clear = out.atItsSize;
+    for (const double part : kSmallerText) {
+        if (out.clear || noScreen()) break;
+        line.setTextScale(part);
+        // (as wide as a line of the widest width tried, whatever an earlier
+        // pass narrowed its box to)
+        QRectF footprint = vb::TextLinesRectPx(line, kTextLines);
+        footprint.setWidth(std::max(footprint.width(), kNarrowTextLine));
+        out.clear = keepLineClear(line, footprint, obstacles, window, kNarrowTextLine * 0.75 * part);
+    }
+    if (!out.clear) line.setTextScale(1.0);
+    return out;
+}
+
+// The message and the remark both shown smaller where the table has no
+// place for the message at its size: the message at the largest size that
+// leaves the remark a place too, each clear of the other, the piles, the
+// names, the stock and the board. The message takes the place nearest its
+// own first; where that is the only place the remark has, the remark takes
+// it and the message another. False (the lines where they were) when no
+// size finds places for both.
+bool sharedSmallerPlaces(FrmGrisk& f, const std::vector<QRectF>& obstacles) {
+    if (noScreen()) return false;
+    vb::Control& message = f.Label9(1);
+    vb::Control& remark = f.Label9(2);
+    const QRectF window = windowRect(f);
+    const QRectF messageBox = message.rectPx();
+    const QRectF remarkBox = remark.rectPx();
+    const auto restore = [&](vb::Control& line, const QRectF& box) {
+        line.setTextScale(1.0);
+        line.setRectPx(box);
+    };
+    const auto placeMessage = [&](double part, const std::vector<QRectF>& clearOf) {
+        restore(message, messageBox);
+        message.setTextScale(part);
+        QRectF footprint = vb::TextLinesRectPx(message, kTextLines);
+        footprint.setWidth(std::max(footprint.width(), kNarrowTextLine));
+        return keepLineClear(message, footprint, clearOf, window, kNarrowTextLine * 0.75 * part);
+    };
+    for (const double part : kSmallerText) {
+        if (placeMessage(part, obstacles)) {
+            std::vector<QRectF> clearOfMessage = obstacles;
+            clearOfMessage.push_back(vb::TextLinesRectPx(message, kTextLines));
+            restore(remark, remarkBox);
+            if (keepLineClearAtSomeSize(remark, clearOfMessage, window).clear) return true;
+        }
+        restore(remark, remarkBox);
+        if (!keepLineClearAtSomeSize(remark, obstacles, window).clear) continue;
+        std::vector<QRectF> clearOfRemark = obstacles;
+        clearOfRemark.push_back(vb::TextLinesRectPx(remark, kTextLines));
+        if (placeMessage(part, clearOfRemark)) return true;
+    }
+    restore(message, messageBox);
+    restore(remark, remarkBox);
+    return false;
+}
+
+}  // namespace
+
 bool KeepTextLinesClear() {
     FrmGrisk& f = frmGrisk();
     if (!f.Label9.exists(2)) return true;
@@ -858,12 +960,36 @@ bool KeepTextLinesClear() {
     std::vector<QRectF> obstacles = textObstacles(f);
     // Each line is kept clear where its text shows: as many lines as its
     // longest text, from the top of its box; off the centre board, which
-    // would hide it under its rim (where the table leaves the message no
-    // other place, it may cross the board's edge).
+    // would hide it under its rim.
     vb::Control& message = f.Label9(1);
+    vb::Control& remark = f.Label9(2);
+    atItsSize(message);
+    atItsSize(remark);
     std::vector<QRectF> withBoard = obstacles;
     withBoard.push_back(f.imgCenter.rectPx());
     bool messageClear = keepLineClear(message, vb::TextLinesRectPx(message, kTextLines), withBoard, windowRect(f));
+    // A table with no place for the message at its size (three or four
+    // players on a 640 by 480 screen) shows it smaller, in a place of its
+    // own that leaves the remark one too.
+    if (!messageClear && !noScreen()) {
+        // (clear of the menu tab too, in a corner they may take then)
+        std::vector<QRectF> clearOf = withBoard;
+        clearOf.push_back(f.imgMenu.rectPx());
+        if (sharedSmallerPlaces(f, clearOf)) {
+            if (f.StatusMsg.Visible()) PlaceStatusNotice();
+            return false;
+        }
+        // Where even that finds none, the human's rows go up as far as they
+        // can, leaving the room below them to the lines, and the stock
+        // keeps clear of them.
+        if (raiseHumanRows(f)) {
+            KeepStockClear();
+            KeepTextLinesClear();
+            return false;
+        }
+    }
+    // Where the table leaves the message no other place, it may cross the
+    // board's edge.
     if (!messageClear)
         messageClear = keepLineClear(message, vb::TextLinesRectPx(message, kTextLines), obstacles, windowRect(f));
     // A table too crowded for that keeps the message clear of the piles,
@@ -894,28 +1020,7 @@ bool KeepTextLinesClear() {
     // the board.
     obstacles = withBoard;
     obstacles.push_back(vb::TextLinesRectPx(message, kTextLines));
-    vb::Control& remark = f.Label9(2);
-    // A remark shown smaller had its box narrowed for the smaller text.
-    if (remark.TextScale() < 1.0) {
-        const QRectF box = remark.rectPx();
-        remark.setRectPx(QRectF(box.topLeft(), QSizeF(std::max(box.width(), kNarrowTextLine), box.height())));
-    }
-    remark.setTextScale(1.0);
-    const bool remarkAtItsSize = keepLineClear(remark, vb::TextLinesRectPx(remark, kTextLines), obstacles, windowRect(f));
-    bool remarkClear = remarkAtItsSize;
-    // A table with no place for the remark at its size (three or four
-    // players on a 640 by 480 screen) shows it smaller, in a place of its
-    // own, rather than over the piles.
-    for (const double part : kSmallerRemark) {
-        if (remarkClear || noScreen()) break;
-        remark.setTextScale(part);
-        // (as wide as a line of the widest width tried, whatever an earlier
-        // pass narrowed its box to)
-        QRectF footprint = vb::TextLinesRectPx(remark, kTextLines);
-        footprint.setWidth(std::max(footprint.width(), kNarrowTextLine));
-        remarkClear = keepLineClear(remark, footprint, obstacles, windowRect(f), kNarrowTextLine * 0.75 * part);
-    }
-    if (!remarkClear) remark.setTextScale(1.0);
+    const bool remarkAtItsSize = keepLineClearAtSomeSize(remark, obstacles, windowRect(f)).atItsSize;
     if (f.StatusMsg.Visible()) PlaceStatusNotice();
     return messageClear && remarkAtItsSize;
 }

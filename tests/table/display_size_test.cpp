@@ -115,9 +115,9 @@ protected:
     // pile without cards, and the menu strip whole.
     void expectWhole(const std::string& after) {
         SCOPED_TRACE(after);
-        const QRectF inner = grisk::TableInnerRect();
+        const QRectF inner = tableArea();
         for (const grisk::PlacedControl& c : grisk::VisibleTableControls())
-            if (!c.rect.isEmpty()) {
+            if (!c.rect.isEmpty() && c.name != QLatin1String("StatusBar1")) {
                 EXPECT_TRUE(inner.contains(c.rect)) << c.name.toStdString() << "(" << c.index << ") outside";
             }
         EXPECT_LE(f().Height(), eng.ScreenHeightTw);
@@ -145,11 +145,8 @@ protected:
         EXPECT_FALSE(f().Picture7(1).Visible()) << "no back on the empty pay-off pile";
         expectMenuStripWhole();
         // Each name whole, clear of every pile and stack; the message and
-        // remark lines' texts clear of them too, and of the names (on a
-        // table of three or four players that fits a 640 by 480 screen the
-        // remark, and at four players the message, have no such place).
-        const bool crowded = eng.ScreenWidthTw < 10000 && eng.NumPlayers > 2;
-        std::vector<Text> texts = messageAndRemarkTexts(!crowded || eng.NumPlayers == 3, true);
+        // remark lines' texts clear of them too, and of the names.
+        std::vector<Text> texts = messageAndRemarkTexts(true, true);
         const std::size_t lines = texts.size();
         for (const Text& name : nameTexts()) texts.push_back(name);
         for (std::size_t t = 0; t < texts.size(); ++t) {

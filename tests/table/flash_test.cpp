@@ -112,7 +112,8 @@ TEST_F(FlashTest, ARowThatIsNotInTheTableShowsNothing) {
 // The show is painted over the table's middle, beside the centre board,
 // wherever the table leaves it room: whole inside the window, under no
 // pile, frame or name, and hiding no pile; on a table without such room it
-// lies over the board and hides just the centre piles it covers. Closing
+// lies over the board and hides just the centre piles it covers and the
+// board, which would otherwise be drawn over it. Closing
 // in the middle leaves the first frame as it stands.
 TEST_F(FlashTest, TheShowStandsBesideTheCentreAndHidesOnlyThePilesItCovers) {
     struct Case {
@@ -120,7 +121,7 @@ TEST_F(FlashTest, TheShowStandsBesideTheCentreAndHidesOnlyThePilesItCovers) {
         double widthTw;
     };
     const Case cases[] = {{2, 3, 0, 19200}, {2, 3, 0, 12000}, {2, 3, 2, 9600}, {2, 4, 0, 19200}, {2, 4, 2, 9600},
-                          {3, 4, 0, 19200}, {3, 4, 0, 12000}, {3, 4, 2, 9600}, {4, 4, 0, 19200}, {4, 4, 0, 12000},
+                          {3, 4, 0, 19200}, {3, 4, 0, 12000}, {3, 4, 2, 9600}, {4, 4, 0, 19200}, {4, 4, 0, 15360}, {4, 4, 0, 12000},
                           {4, 4, 2, 9600}};
     waits::SetPauseScale(0.001);
     const QImage frame = pms::PersonalityFrame("Grisk", 1);
@@ -148,19 +149,19 @@ TEST_F(FlashTest, TheShowStandsBesideTheCentreAndHidesOnlyThePilesItCovers) {
                     table.copy(x, y, frame.width(), frame.height()) == frame)
                     at = QRect(x, y, frame.width(), frame.height());
         ASSERT_FALSE(at.isNull()) << "the first frame is painted whole";
-        EXPECT_TRUE(grisk::TableInnerRect().contains(QRectF(at)));
+        EXPECT_TRUE(tableArea().contains(QRectF(at)));
         // Beside the centre board: no further from it than the show is tall.
         const QRectF board = grisk_test::pixelRect(f().imgCenter);
         const QRectF near = board.adjusted(-at.height(), -at.height(), at.height(), at.height());
         EXPECT_TRUE(near.intersects(QRectF(at))) << "the show at " << at.x() << "," << at.y() << " is far from the board";
 
-        // Nothing painted over it but the centre piles' board, and nothing
-        // hidden but the centre piles under it.
+        // No picture painted over it (the board neither), and nothing
+        // hidden but the centre piles and the board under it.
         for (const vb::Control* ctl : shownBefore) {
-            const bool centrePile = ctl->Name() == "PicCenter" && ctl->Index() >= 1;
+            const bool centre = (ctl->Name() == "PicCenter" && ctl->Index() >= 1) || ctl == &f().imgCenter;
             const bool under = ctl->rectPx().intersects(QRectF(at));
-            if (centrePile && under) {
-                EXPECT_FALSE(ctl->Visible()) << "centre pile " << ctl->Index() << " under the show";
+            if (centre && under) {
+                EXPECT_FALSE(ctl->Visible()) << ctl->Name().toStdString() << "(" << ctl->Index() << ") under the show";
             } else {
                 EXPECT_TRUE(ctl->Visible()) << ctl->Name().toStdString() << "(" << ctl->Index() << ") was hidden";
             }
@@ -168,7 +169,7 @@ TEST_F(FlashTest, TheShowStandsBesideTheCentreAndHidesOnlyThePilesItCovers) {
             // Pictures, and the frames round the hold rows and the stock.
             const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Image || k == vb::Kind::Shape ||
                                  ctl->Name() == "Label3" || ctl == &f().Label1;
-            if (ctl->Visible() && picture && ctl != &f().imgCenter && ctl->Name() != "StatusBar1") {
+            if (ctl->Visible() && picture && ctl->Name() != "StatusBar1") {
                 EXPECT_FALSE(under) << ctl->Name().toStdString() << "(" << ctl->Index() << ") lies over the show";
             }
         }
@@ -186,6 +187,7 @@ TEST_F(FlashTest, ANewGameWithAnotherSeatToMoveEndsTheShow) {
     EXPECT_EQ(frmFlasher().FramesShown.size(), 1u);
     EXPECT_TRUE(f().Picture().isNull());
     EXPECT_TRUE(f().PicCenter(1).Visible());
+    EXPECT_TRUE(f().imgCenter.Visible());
 }
 
 }  // namespace

@@ -88,11 +88,21 @@ protected:
     // A whole table laid out as start-up lays it out, for the counts, the
     // stored display mode and the screen width (on a screen of four by
     // three, all of it work area).
+    // The status bar shows, as a profile's options show it once the window
+    // is up.
     void buildTable(int players, int centres, int mode = 0, double widthTw = 15360) {
         grisk::eng.ScreenWidthTw = widthTw;
         grisk::eng.ScreenHeightTw = widthTw * 3 / 4;
         grisk::LayOutTableAsStartUp(players, centres, mode);
+        f().StatusBar1.setVisible(true);
         f().setScaleMode(vb::ScaleMode::Pixels);
+    }
+
+    // The table's part of the window: its inner area above the status bar.
+    QRectF tableArea() {
+        QRectF area = grisk::TableInnerRect();
+        if (f().StatusBar1.Visible()) area.setBottom(pixelRect(f().StatusBar1).top());
+        return area;
     }
 
     // A text the player reads, where it shows.
@@ -110,8 +120,12 @@ protected:
                 out.push_back({name + " \"" + caption + "\"", vb::CaptionRectPx(line)});
             }
         };
+        // (the turn-over messages of a table of two players and of more)
         if (message)
-            show(f().Label9(1), "the message line", {"\n\n     It's your turn...", "Please stop --\n     It's NOT your turn!"});
+            show(f().Label9(1), "the message line",
+                 {"\n\n     It's your turn...", "Please stop --\n     It's NOT your turn!",
+                  "I'll drop a card now...\n     My Turn is over.",
+                  "Mirabel will drop\n a card now...\nMirabel's turn is over."});
         if (remark)
             show(f().Label9(2), "the remark line",
                  {"\n\nYOU go first", "My  9 beats\nyour 5\nSo I go FIRST!", "Mirabel has the highest card.\nMirabel goes FIRST!",

@@ -77,6 +77,14 @@ protected:
         f().cmdDeal.setVisible(true);
     }
 
+    // Four players with three centre piles on a window that fits a 640 by
+    // 480 screen leave the message line no place of its own at any size
+    // (its tall board leaves too little room below it): not looked at.
+    bool noPlaceForTheMessage() const {
+        const TableCase& c = GetParam();
+        return c.players == 4 && c.centres == 3 && c.widthTw < 10000;
+    }
+
     // Where a name shows: its caption as the window paints it.
     QRectF nameText(int seat) { return nameTexts()[static_cast<std::size_t>(seat - 1)].second; }
 
@@ -122,12 +130,13 @@ protected:
     }
 };
 
+// (The status bar takes the bottom of the window: nothing goes under it.)
 TEST_P(WholeTableTest, EveryPileLabelAndButtonLiesInsideTheWindow) {
-    const QRectF inner = grisk::TableInnerRect();
+    const QRectF inner = tableArea();
     for (const grisk::PlacedControl& c : grisk::VisibleTableControls()) {
-        if (c.rect.isEmpty()) continue;  // nothing shows
+        if (c.rect.isEmpty() || c.name == QLatin1String("StatusBar1")) continue;  // nothing shows, or the bar
         EXPECT_TRUE(inner.contains(c.rect)) << c.name.toStdString() << "(" << c.index << ") at " << where(c.rect)
-                                            << " outside the window's " << where(inner);
+                                            << " outside the table's " << where(inner);
     }
 }
 
@@ -157,16 +166,10 @@ TEST_P(WholeTableTest, EachHoldRowFrameSurroundsItsPilesAndTheirOutlines) {
 
 // What the player reads: the message line's and the remark line's texts,
 // the players' names and the hold-row captions, each where its text shows.
-// The two lines are clear of the piles, the hold-row frames, the stock and
-// the names.
+// The two lines are clear of the piles, the hold-row frames, the stock, the
+// names and the centre board, and of each other.
 TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
-    // Three or four players on a window that fits a 640 by 480 screen leave
-    // the remark no place of four lines, and four players may leave the
-    // message line none either (the other seats, the centre, the stock and
-    // the human's two rows fill it): there they are not looked at.
-    const TableCase& c = GetParam();
-    const bool crowded = c.widthTw < 10000 && c.players > 2;
-    const std::vector<Text> lines = messageAndRemarkTexts(!crowded || c.players == 3, true);
+    const std::vector<Text> lines = messageAndRemarkTexts(!noPlaceForTheMessage(), true);
     const std::vector<Text> names = nameTexts();
     std::vector<Text> texts = lines;
     texts.insert(texts.end(), names.begin(), names.end());
@@ -194,6 +197,9 @@ TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
                 << where(pixelRect(*stock));
         EXPECT_FALSE(rect.intersects(pixelRect(f().Label9(1))) && name.rfind("the remark", 0) == 0)
             << name << " at " << where(rect) << " meets the message line at " << where(pixelRect(f().Label9(1)));
+        // (the board's rim would hide a line running over it)
+        EXPECT_FALSE(rect.intersects(pixelRect(f().imgCenter)))
+            << name << " at " << where(rect) << " meets the centre board at " << where(pixelRect(f().imgCenter));
         for (const auto& [seat, text] : names)
             EXPECT_FALSE(rect.intersects(text)) << name << " at " << where(rect) << " meets " << seat << " at " << where(text);
     }
@@ -205,15 +211,13 @@ TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
 // texts, the names, the hold-row captions, the wild counters of the centre
 // piles, the banner over the centre), and no two of these texts meet.
 TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
-    const TableCase& c = GetParam();
-    const bool crowded = c.widthTw < 10000 && c.players > 2;
     struct Shown {
         std::string what;
         const vb::Control* control;
         QRectF text;
     };
     std::vector<Shown> texts;
-    for (const Text& t : messageAndRemarkTexts(!crowded || c.players == 3, true))
+    for (const Text& t : messageAndRemarkTexts(!noPlaceForTheMessage(), true))
         texts.push_back({t.first, t.first.rfind("the message", 0) == 0 ? &f().Label9(1) : &f().Label9(2), t.second});
     f().Label9(1).setCaption(QString());
     f().Label9(2).setCaption(QString());
@@ -242,7 +246,8 @@ TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
             const vb::Kind k = p->kind();
             const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Shape || k == vb::Kind::Image ||
                                  k == vb::Kind::CommandButton || p->Name() == "Label3" || p == &f().Label1;
-            if (picture && p != &f().picPanel && p != &f().StatusBar1) {
+            // (the status bar is a window over the table's bottom edge)
+            if ((picture && p != &f().picPanel) || p == &f().StatusBar1) {
                 EXPECT_FALSE(t.text.intersects(p->rectPx()))
                     << p->Name().toStdString() << "(" << p->Index() << ") at " << where(p->rectPx()) << " lies over "
                     << t.what << " at " << where(t.text);
@@ -294,7 +299,7 @@ TEST_P(WholeTableTest, TheNoticeReadsWholeAndClearOfThePiles) {
         const vb::Control& notice = f().StatusMsg;
         ASSERT_TRUE(notice.Visible());
         const QRectF box = notice.rectPx();
-        EXPECT_TRUE(grisk::TableInnerRect().contains(box)) << where(box);
+        EXPECT_TRUE(tableArea().contains(box)) << where(box);
         EXPECT_TRUE(box.contains(vb::CaptionRectPx(notice))) << "its text at " << where(vb::CaptionRectPx(notice))
                                                             << " runs out of its box at " << where(box);
         const std::vector<vb::Control*> order = f().paintOrder();
@@ -328,7 +333,7 @@ TEST_P(WholeTableTest, TheNoticeReadsWholeAndClearOfThePiles) {
 // every pile picture, stack shape, outline, hold-row frame, the board and
 // the other names.
 TEST_P(WholeTableTest, EveryNameIsWholeAndClearOfEveryPicture) {
-    const QRectF inner = grisk::TableInnerRect();
+    const QRectF inner = tableArea();
     std::vector<QRectF> names;
     for (int seat = 1; seat <= eng.NumPlayers; ++seat) names.push_back(nameText(seat));
     for (int seat = 1; seat <= eng.NumPlayers; ++seat) {
@@ -433,7 +438,7 @@ TEST_P(WholeTableTest, TheMenuStripShowsEveryTitleAndRulesLabelWhole) {
 TEST_P(WholeTableTest, TheAvatarShowsClearOfThePilesAndTheStock) {
     const TableCase& c = GetParam();
     const QRectF avatar = pixelRect(f().ImgAvatar);
-    EXPECT_TRUE(grisk::TableInnerRect().contains(avatar)) << where(avatar);
+    EXPECT_TRUE(tableArea().contains(avatar)) << where(avatar);
     for (const vb::Control* stock : {&f().Label1, &f().ImgTurn1, &f().ImgTurn2, &f().cmdDeal})
         EXPECT_FALSE(avatar.intersects(pixelRect(*stock)))
             << "the avatar at " << where(avatar) << " meets " << stock->Name().toStdString();

@@ -163,7 +163,7 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
         bool blocked = there.intersects(pixelRect(f().Label1)) || there.intersects(pixelRect(f().ImgTurn1)) ||
                        there.intersects(pixelRect(f().imgCenter)) || there.intersects(pixelRect(f().cmdDeal)) ||
                        there.intersects(vb::TextLinesRectPx(f().Label9(0), 1)) ||
-                       !grisk::TableInnerRect().contains(there);
+                       !tableArea().contains(there);
         for (int p = 1; p <= c.centres; ++p) blocked = blocked || there.intersects(pixelRect(f().LblWild(p)));
         for (int seat = 1; seat <= c.players; ++seat) {
             for (int i = 1; i <= 10; ++i) blocked = blocked || there.intersects(pixelRect(f().seatPictures(seat)(i)));
@@ -197,7 +197,7 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
         line.setWidth(std::min(line.width(), 130.0));
         bool blocked = line.intersects(pixelRect(f().Label1)) || line.intersects(board) ||
                        line.intersects(pixelRect(f().ImgTurn1)) || line.intersects(pixelRect(f().ImgTurn2)) ||
-                       !grisk::TableInnerRect().contains(line);
+                       !tableArea().contains(line);
         for (int p = 0; p <= c.centres; ++p) blocked = blocked || line.intersects(pixelRect(f().PicCenter(p)));
         for (int p = 1; p <= c.centres; ++p) blocked = blocked || line.intersects(pixelRect(f().LblWild(p)));
         for (int seat = 1; seat <= c.players; ++seat) {

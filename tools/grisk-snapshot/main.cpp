@@ -5,8 +5,8 @@
 //
 //   grisk-snapshot --players 2..4 --centres 3|4 --mode 0..3
 //                  --screen-width TWIPS --seed S [--peek] [--fly SLOT | --flow STYLE]
-//                  --out FILE.png [--geometry FILE.json] [--remark TEXT] [--faces FILE.ppm]
-//                  [--deal-button]
+//                  --out FILE.png [--geometry FILE.json] [--remark TEXT] [--message TEXT]
+//                  [--faces FILE.ppm] [--deal-button]
 //
 // The table is built as start-up builds it (pile pictures, stack shapes,
 // outlines, player count, window size, display mode), then dealt by the
@@ -14,7 +14,8 @@
 // up as the peek command does; --fly takes the shot half way through the
 // flight of the human's card in slot SLOT to the first centre pile, --flow a
 // few frames into the card flow. --remark puts TEXT in the remark line once
-// the deal is done (where the deal's own remark may already have gone).
+// the deal is done (where the deal's own remark may already have gone),
+// --message TEXT in the message line.
 // --faces writes the 52 faces as the player's first hand place shows them
 // on this table, cards 1..52 side by side, and prints their ranks: a script
 // that plays the real window tells its cards by them. --deal-button prints
@@ -62,8 +63,8 @@ namespace {
 const char* const kUsage =
     "usage: grisk-snapshot --players 2..4 --centres 3|4 --mode 0..3 --screen-width TWIPS\n"
     "                      --seed S [--peek] [--fly SLOT | --flow STYLE] --out FILE.png\n"
-    "                      [--geometry FILE.json] [--remark TEXT] [--faces FILE.ppm]\n"
-    "                      [--deal-button]\n"
+    "                      [--geometry FILE.json] [--remark TEXT] [--message TEXT]\n"
+    "                      [--faces FILE.ppm] [--deal-button]\n"
     "  renders the table headless with the piles filled from a shuffle seeded with S;\n"
     "  TWIPS is the screen width (15 twips a pixel: 9600, 12000, 12288, 15360, ...);\n"
     "  mode 1 moves the human's rows up, 2 and 3 use small cards (3 ends in 2,\n"
@@ -73,7 +74,8 @@ const char* const kUsage =
     "  rows, 2 stock) shoots the card flow; --geometry writes every visible pile\n"
     "  picture, button and label with its place in pixels of the window's inner\n"
     "  area (name, index, x, y, width, height); --remark shows TEXT in the remark\n"
-    "  line after the deal (\\n in TEXT starts a new line); --faces writes cards\n"
+    "  line after the deal (\\n in TEXT starts a new line), --message TEXT in the\n"
+    "  message line; --faces writes cards\n"
     "  1..52 side by side as the first hand place shows them, and prints\n"
     "  \"ranks:\" with their 52 ranks; --deal-button prints \"deal-button: X Y WIDTH\n"
     "  HEIGHT\" (pixels of the window's inner area), the Deal button's place on the\n"
@@ -92,6 +94,7 @@ struct Options {
     QString out;
     QString geometry;  // where the controls' places go, as JSON; none when empty
     QString remark;    // the remark line's text after the deal; the deal's own when empty
+    QString message;   // the message line's text after the deal; the deal's own when empty
     QString faces;     // where the 52 faces go; none when empty
 };
 
@@ -112,7 +115,7 @@ int number(const QCommandLineParser& p, const QString& name, int lo, int hi, int
 
 Options parse(const QApplication& app) {
     QCommandLineParser p;
-    for (const char* name : {"players", "centres", "mode", "screen-width", "seed", "fly", "flow", "out", "geometry", "remark", "faces"})
+    for (const char* name : {"players", "centres", "mode", "screen-width", "seed", "fly", "flow", "out", "geometry", "remark", "message", "faces"})
         p.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     p.addOption(QCommandLineOption(QStringLiteral("peek")));
     p.addOption(QCommandLineOption(QStringLiteral("deal-button")));
@@ -135,6 +138,7 @@ Options parse(const QApplication& app) {
     o.geometry = p.value(QStringLiteral("geometry"));
     o.faces = p.value(QStringLiteral("faces"));
     o.remark = p.value(QStringLiteral("remark")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    o.message = p.value(QStringLiteral("message")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     if (o.out.isEmpty()) usage(QStringLiteral("--out is required"));
     return o;
 }
@@ -163,6 +167,7 @@ void dealAndDraw(const Options& o) {
     dealTable();
     ShowOpponentNames();
     if (!o.remark.isEmpty()) f.Label9(2).setCaption(o.remark);
+    if (!o.message.isEmpty()) f.Label9(1).setCaption(o.message);
 }
 
 // The Deal button's place on the table as laid out, before the deal.
