@@ -6,6 +6,7 @@
 #include "engine/internet_link.h"
 #include "engine/state.h"
 #include "engine/turn_cycle.h"
+#include "net/game_link.h"
 #include "net/state.h"
 #include "play_fixture.h"
 
@@ -99,7 +100,8 @@ protected:
         InstallInternetLink(&link);
     }
     void TearDown() override {
-        InstallInternetLink(nullptr);
+        // Internet play's link again, as every test starts with it.
+        InstallInternetPlay();
         PlayTest::TearDown();
     }
     RecordingLink link;
