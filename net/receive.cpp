@@ -17,9 +17,6 @@ namespace grisk {
 namespace {
 // Lines taken so far; a wait ends when it changes.
 uint64_t linesTaken = 0;
-// The longest single sleep of a wait: keeps its looks at the quit flag and
-// the deadlines regular.
-constexpr int kWaitSliceMs = 250;
 
 bool live(int index) { return inet.NetPeers != 0 && inet.PartialText.inRange({index}); }
 
@@ -97,7 +94,7 @@ void NetWaitForData(int) {
         if (inet.NetState == nsGone || inet.NetState == nsEndGame || linesTaken != seen) return;
         CheckNetDeadlines();
         if (linesTaken != seen || inet.NetPeers == 0) continue;
-        waits::WaitEvents(kWaitSliceMs);
+        waits::WaitEvents(kNetWaitSliceMs);
     }
 }
 
@@ -108,7 +105,7 @@ void NetWaitForOpponent(const std::function<bool()>& alsoEnd) {
         f.Label9(0).setCaption(QStringLiteral("WAITING for Opponent"));
         CheckNetDeadlines();
         if (inet.MoveArrived || inet.NetPeers == 0) break;
-        waits::WaitEvents(kWaitSliceMs);
+        waits::WaitEvents(kNetWaitSliceMs);
     }
     if (!eng.Quitting) f.Label9(0).setCaption(QStringLiteral(" "));
 }

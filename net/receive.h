@@ -24,6 +24,13 @@ void NetConnectionLost(int index);
 // left or the program is closing. The answers of a round are awaited with
 // NetAwaitAnswers (net/answer_rounds.h).
 void NetWaitForData(int slot);
+
+// The longest single sleep of a wait for the other machines: a line, a
+// lost connection or the program's close wake it at once, so it only sets
+// how soon a deadline passed (an answer owed too long, a connection never
+// made) is seen. Long, so that a copy waiting for another machine's move
+// stays idle.
+inline constexpr int kNetWaitSliceMs = 1000;
 // The set-up's wait: sleeps until MoveArrived is set (a first answer or
 // move line, or the connection ended), or alsoEnd() holds, showing
 // "WAITING for Opponent".

@@ -556,8 +556,6 @@ bool ReadRecoveredGame(const QString& payload, const QString& hostVersion, int m
 
 namespace {
 
-// The longest single sleep of the wait for answers.
-constexpr int kAnswerWaitMs = 250;
 
 // Waits until every player still connected has answered the running
 // round; a player who leaves meanwhile is not waited for. False when no
@@ -567,7 +565,7 @@ bool awaitEveryPeer() {
         if (inet.NetPeers == 0 || eng.Quitting) return false;
         CheckNetDeadlines();
         if (NetEveryPeerAnswered() || inet.NetPeers == 0) continue;
-        waits::WaitEvents(kAnswerWaitMs);
+        waits::WaitEvents(kNetWaitSliceMs);
     }
     return true;
 }
