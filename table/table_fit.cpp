@@ -471,43 +471,73 @@ int placesAlong(double length, double limit) {
 // window and clear of the obstacles: its own when it is clear already;
 // none when no place is. The places tried lie on a grid of kSearchStep
 // pixels from the window's corner; of two equally near, the higher (then
-// the one further left) wins. The grid is searched in rings around the
-// place nearest the footprint, and the search stops at the first ring that
-// cannot hold a nearer place.
+// the one further left) wins. Row by row, the obstacles across the row are
+// walked past outwards from the column nearest the footprint: the first
+// clear place on either side is the row's nearest.
 std::optional<QPointF> nearestClearPlace(const QRectF& footprint, const std::vector<QRectF>& obstacles,
                                          const QRectF& window) {
     if (clear(footprint, obstacles, window)) return footprint.topLeft();
-    const int columns = placesAlong(footprint.width(), window.width());
-    const int rows = placesAlong(footprint.height(), window.height());
+    const double w = footprint.width(), h = footprint.height();
+    if (!(w > 0 && h > 0)) return std::nullopt;
+    const int columns = placesAlong(w, window.width());
+    const int rows = placesAlong(h, window.height());
     if (columns == 0 || rows == 0) return std::nullopt;
     const auto nearestIndex = [](double at, int count) {
         return std::clamp(static_cast<int>(std::lround(at / kSearchStep)), 0, count - 1);
     };
     const int ci = nearestIndex(footprint.x(), columns);
-    const int cj = nearestIndex(footprint.y(), rows);
+    std::vector<Edges> all;
+    all.reserve(obstacles.size());
+    for (const QRectF& o : obstacles)
+        if (const Edges e(o); !e.empty) all.push_back(e);
+    const Edges inside(window);
     double best = std::numeric_limits<double>::max();
     std::optional<QPointF> bestAt;
-    ClearOf clearHere(obstacles, window);
-    const auto tryPlace = [&](int i, int j) {
-        if (i < 0 || i >= columns || j < 0 || j >= rows) return;
-        const double x = i * kSearchStep, y = j * kSearchStep;
+    const auto tryPlace = [&](int i, double y) {
+        const double x = i * kSearchStep;
         const double d = std::hypot(x - footprint.x(), y - footprint.y());
         const bool nearer = d < best || (d == best && bestAt && std::pair(y, x) < std::pair(bestAt->y(), bestAt->x()));
-        if (!nearer || !clearHere(QRectF(QPointF(x, y), footprint.size()))) return;
+        if (!nearer || !inside.holds(Edges(QRectF(QPointF(x, y), footprint.size())))) return;
         best = d;
         bestAt = QPointF(x, y);
     };
-    const int rings = std::max({ci, columns - 1 - ci, cj, rows - 1 - cj});
-    for (int k = 0; k <= rings; ++k) {
-        // Every place of ring k lies at least (k - 1/2) steps away.
-        if (bestAt && (k - 0.5) * kSearchStep > best) break;
-        for (int i = ci - k; i <= ci + k; ++i) {
-            tryPlace(i, cj - k);
-            if (k > 0) tryPlace(i, cj + k);
+    std::vector<const Edges*> across;  // the obstacles across the row
+    // The one that blocks the place in column i, if any.
+    const auto blockerAt = [&](int i) -> const Edges* {
+        const double x = i * kSearchStep;
+        for (const Edges* o : across)
+            if (o->left < x + w && x < o->right) return o;
+        return nullptr;
+    };
+    for (int j = 0; j < rows; ++j) {
+        const double y = j * kSearchStep;
+        if (bestAt && std::abs(y - footprint.y()) > best) continue;
+        across.clear();
+        for (const Edges& o : all)
+            if (o.top < y + h && y < o.bottom) across.push_back(&o);
+        // Rightwards from the nearest column: past each blocker's right edge.
+        for (int i = ci; i < columns;) {
+            const Edges* o = blockerAt(i);
+            if (!o) {
+                tryPlace(i, y);
+                break;
+            }
+            int next = std::max(i + 1, static_cast<int>(std::ceil(o->right / kSearchStep)));
+            while (next > i + 1 && !((next - 1) * kSearchStep < o->right)) --next;
+            while (next < columns && next * kSearchStep < o->right) ++next;
+            i = next;
         }
-        for (int j = cj - k + 1; j <= cj + k - 1; ++j) {
-            tryPlace(ci - k, j);
-            tryPlace(ci + k, j);
+        // Leftwards from the column before it: past each blocker's left edge.
+        for (int i = ci - 1; i >= 0;) {
+            const Edges* o = blockerAt(i);
+            if (!o) {
+                tryPlace(i, y);
+                break;
+            }
+            int next = std::min(i - 1, static_cast<int>(std::floor((o->left - w) / kSearchStep)));
+            while (next < i - 1 && !(o->left < (next + 1) * kSearchStep + w)) ++next;
+            while (next >= 0 && o->left < next * kSearchStep + w) --next;
+            i = next;
         }
     }
     return bestAt;
