@@ -59,6 +59,7 @@
 #include "table/layout.h"
 #include "table/state.h"
 #include "table/table_fit.h"
+#include "table/table_labels.h"
 #include "table/table_start.h"
 
 namespace grisk {
@@ -221,7 +222,7 @@ bool loadMainWindow(FrmGrisk& f) {
         frmTutorial().Show();
     } else {
         eng.PlayerName = recs.LastPlayer;
-        f.Label9(3).setCaption(eng.PlayerName);
+        ShowPlayerName(eng.PlayerName);
     }
     f.Label9(2).setCaption("\nWelcome " + eng.PlayerName + " to Grisk's World");
 

@@ -24,6 +24,7 @@
 #include "records/user_pictures.h"
 #include "table/avatar.h"
 #include "table/form_scaling.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -384,7 +385,7 @@ bool ValidateNetPlayerSetup(FrmMultiNet& Frm) {
     inet.RuleSetName = competition ? Frm.Combo1.Text() : inet.RuleSetChoice;
     if (own.Text().isEmpty()) own.setText(eng.PlayerName);
     eng.PlayerName = vb::Trim(own.Text());
-    frmGrisk().Label9(3).setCaption(eng.PlayerName);
+    ShowPlayerName(eng.PlayerName);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/vb.h"
 #include "shell/help.h"
 #include "table/layout_reset.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -135,7 +136,7 @@ void FrmPlayers::cmdConnect_Click() {
     if (!name.isEmpty()) {
         if (HasBadFileNameChar(name)) return;
         eng.PlayerName = name;
-        f.Label9(3).setCaption(eng.PlayerName);
+        ShowPlayerName(eng.PlayerName);
     }
     const bool host = Option1.Value() != 0;
     if (!host) {

@@ -739,6 +739,13 @@ QRectF CaptionRectPx(const Control& label) {
     return metrics.boundingRect(label.rectPx(), labelTextFlags(label), label.Caption());
 }
 
+double CaptionLineWidthPx(const Control& label) {
+    if (label.Caption().isEmpty()) return 0;
+    constexpr double kNoEdge = 1e6;
+    const QFontMetricsF metrics(ControlFont(label));
+    return metrics.boundingRect(QRectF(0, 0, kNoEdge, kNoEdge), labelTextFlags(label), label.Caption()).width();
+}
+
 namespace {
 
 // How tall that many lines of a label's text come out: the same for every

@@ -120,6 +120,8 @@ WindowFit FitToWorkArea(const Form& form);
 // window paints it (the label's font, alignment and word wrap), which may
 // be much smaller than the label's box. Empty for an empty caption.
 QRectF CaptionRectPx(const Control& label);
+// How wide a label's caption shows on one line, in pixels.
+double CaptionLineWidthPx(const Control& label);
 
 // The top of a label's box, as tall as the given number of lines of its
 // text: where a caption of that many lines shows, running on below a box

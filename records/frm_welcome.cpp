@@ -14,6 +14,7 @@
 #include "table/form_skin.h"
 #include "table/state.h"
 #include "table/status_bar.h"
+#include "table/table_labels.h"
 
 namespace grisk {
 
@@ -173,7 +174,7 @@ void FrmWelcome::Command1_Click() {
         eng.CpuSpeed = GetCpuMhz(true);
         ShowMenuHint(2);
     }
-    frmGrisk().Label9(3).setCaption(eng.PlayerName);
+    ShowPlayerName(eng.PlayerName);
     ShowHumanNameOnStatusBar();
     Unload();
 }

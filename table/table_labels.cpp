@@ -1,9 +1,11 @@
 #include "table/table_labels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "table/frm_grisk.h"
 #include "engine/state.h"
+#include "platform/formwindow.h"
 #include "records/state.h"
 #include "table/state.h"
 #include "table/table_fit.h"
@@ -73,6 +75,16 @@ void fourCentresLargeTable(FrmGrisk& f) {
     f.LabelPeek.Move(f.cmdDeal.Left(), f.cmdDeal.Top() + f.cmdDeal.Height());
 }
 
+// The human's name box as wide as its text on one line (up to the table's
+// right edge), which leaves the lines beside it the rest; as it was while
+// it has no name.
+void fitNameToText(vb::Control& name) {
+    if (name.Caption().isEmpty()) return;
+    QRectF box = name.rectPx();
+    box.setWidth(std::max(1.0, std::min(std::ceil(vb::CaptionLineWidthPx(name)) + 1, TableRightPx() - box.left())));
+    name.setRectPx(box);
+}
+
 }  // namespace
 
 void PlaceTableLabels() {
@@ -82,6 +94,7 @@ void PlaceTableLabels() {
     const int h = tbl.CardHeightPx;
 
     f.Label9(3).Move(f.Picture7(1).Left(), f.Picture7(1).Top() + h + 6);
+    fitNameToText(f.Label9(3));
     const double seat2Top = f.Picture1(1).Top();
     const double nameTop = eng.NumPlayers == 2 && tbl.DisplayMode != 2
                                ? seat2Top + 96
@@ -104,6 +117,13 @@ void PlaceTableLabels() {
         fourCentresTwoPlayers(f, wide);
     else
         fourCentresLargeTable(f);
+    KeepTextLinesClear();
+}
+
+void ShowPlayerName(const QString& name) {
+    FrmGrisk& f = frmGrisk();
+    f.Label9(3).setCaption(name);
+    fitNameToText(f.Label9(3));
     KeepTextLinesClear();
 }
 

@@ -15,5 +15,8 @@ void ShowRemarkBackdrop();
 // The notice in the middle of the table shows text, placed clear of the
 // piles (PlaceStatusNotice).
 void ShowStatusNotice(const QString& text);
+// The human's name under the hand: its box as wide as the name's text (at
+// most its designed width), the table's lines fitted again round it.
+void ShowPlayerName(const QString& name);
 
 }  // namespace grisk

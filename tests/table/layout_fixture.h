@@ -27,6 +27,7 @@
 #include "table/menu_strip.h"
 #include "table/state.h"
 #include "table/table_geometry.h"
+#include "table/table_labels.h"
 #include "table/table_start.h"
 
 namespace grisk_test {
@@ -59,6 +60,9 @@ inline double contrastRatio(int32_t a, int32_t b) {
 
 class LayoutTest : public GriskTest {
 protected:
+    // The players' names, from seat 1.
+    static constexpr const char* kNames[] = {"Ottilie", "Grisk", "Varnok", "Mirabel"};
+
     void SetUp() override {
         GriskTest::SetUp();
         grisk::ResetOpponentState();
@@ -89,11 +93,12 @@ protected:
     // stored display mode and the screen width (on a screen of four by
     // three, all of it work area).
     // The status bar shows, as a profile's options show it once the window
-    // is up.
+    // is up, and the last player is signed in.
     void buildTable(int players, int centres, int mode = 0, double widthTw = 15360) {
         grisk::eng.ScreenWidthTw = widthTw;
         grisk::eng.ScreenHeightTw = widthTw * 3 / 4;
         grisk::LayOutTableAsStartUp(players, centres, mode);
+        grisk::ShowPlayerName(QString::fromLatin1(kNames[0]));
         f().StatusBar1.setVisible(true);
         f().setScaleMode(vb::ScaleMode::Pixels);
     }
@@ -158,11 +163,10 @@ protected:
 
     // Every seat's name, where it shows.
     std::vector<Text> nameTexts() {
-        static const char* const names[] = {"Ottilie", "Grisk", "Varnok", "Mirabel"};
         std::vector<Text> out;
         for (int seat = 1; seat <= grisk::eng.NumPlayers; ++seat) {
             vb::Control& name = f().Label9(seat + 2);
-            name.setCaption(QString::fromLatin1(names[seat - 1]));
+            name.setCaption(QString::fromLatin1(kNames[seat - 1]));
             out.push_back({"the name of seat " + std::to_string(seat), vb::CaptionRectPx(name)});
         }
         return out;

@@ -77,14 +77,6 @@ protected:
         f().cmdDeal.setVisible(true);
     }
 
-    // Four players with three centre piles on a window that fits a 640 by
-    // 480 screen leave the message line no place of its own at any size
-    // (its tall board leaves too little room below it): not looked at.
-    bool noPlaceForTheMessage() const {
-        const TableCase& c = GetParam();
-        return c.players == 4 && c.centres == 3 && c.widthTw < 10000;
-    }
-
     // Where a name shows: its caption as the window paints it.
     QRectF nameText(int seat) { return nameTexts()[static_cast<std::size_t>(seat - 1)].second; }
 
@@ -169,7 +161,7 @@ TEST_P(WholeTableTest, EachHoldRowFrameSurroundsItsPilesAndTheirOutlines) {
 // The two lines are clear of the piles, the hold-row frames, the stock, the
 // names and the centre board, and of each other.
 TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
-    const std::vector<Text> lines = messageAndRemarkTexts(!noPlaceForTheMessage(), true);
+    const std::vector<Text> lines = messageAndRemarkTexts(true, true);
     const std::vector<Text> names = nameTexts();
     std::vector<Text> texts = lines;
     texts.insert(texts.end(), names.begin(), names.end());
@@ -217,7 +209,7 @@ TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
         QRectF text;
     };
     std::vector<Shown> texts;
-    for (const Text& t : messageAndRemarkTexts(!noPlaceForTheMessage(), true))
+    for (const Text& t : messageAndRemarkTexts(true, true))
         texts.push_back({t.first, t.first.rfind("the message", 0) == 0 ? &f().Label9(1) : &f().Label9(2), t.second});
     f().Label9(1).setCaption(QString());
     f().Label9(2).setCaption(QString());
@@ -352,6 +344,27 @@ TEST_P(WholeTableTest, EveryNameIsWholeAndClearOfEveryPicture) {
         for (int other = seat + 1; other <= eng.NumPlayers; ++other)
             EXPECT_FALSE(text.intersects(names[static_cast<std::size_t>(other - 1)])) << seat << " and " << other;
     }
+}
+
+// A player who signs in on a table already laid out, with a name longer
+// than the name's place was first made for: the name shows whole on one
+// line, and the message and remark lines have moved clear of it.
+TEST_P(WholeTableTest, ALongNameSignedInLaterShowsWholeAndTheLinesKeepClearOfIt) {
+    const QString name = QStringLiteral("Wilhelmina Ottilie von Hohenstaufen");
+    grisk::ShowPlayerName(name);
+    vb::Control& label = f().Label9(3);
+    const QRectF text = vb::CaptionRectPx(label);
+    EXPECT_TRUE(tableArea().contains(text)) << "the name at " << where(text);
+    EXPECT_LE(text.height(), vb::TextLinesRectPx(label, 1).height())
+        << "the name on one line: " << where(text) << " in its box at " << where(label.rectPx()) << ", one line "
+        << vb::CaptionLineWidthPx(label) << " wide";
+    EXPECT_NEAR(text.width(), vb::CaptionLineWidthPx(label), 1e-6) << "the name whole";
+    // (Four players with three centre piles on a 640 by 480 screen have
+    // room beside the name for a name of about fifteen letters only.)
+    const TableCase& c = GetParam();
+    if (c.players == 4 && c.centres == 3 && c.widthTw < 10000) return;
+    for (const auto& [line, at] : messageAndRemarkTexts(true, true))
+        EXPECT_FALSE(at.intersects(text)) << line << " at " << where(at) << " meets the name at " << where(text);
 }
 
 // The hold-row frames never overlap; each caption reads clearly (a light

@@ -54,6 +54,7 @@
 #include "table/peek.h"
 #include "table/state.h"
 #include "table/table_geometry.h"
+#include "table/table_labels.h"
 #include "table/table_start.h"
 
 using namespace grisk;
@@ -163,7 +164,7 @@ void buildTable(const Options& o) { LayOutTableAsStartUp(o.players, o.centres, o
 
 void dealAndDraw(const Options& o) {
     FrmGrisk& f = frmGrisk();
-    f.Label9(3).setCaption(QStringLiteral("Ottilie"));
+    ShowPlayerName(QStringLiteral("Ottilie"));
     dealTable();
     ShowOpponentNames();
     if (!o.remark.isEmpty()) f.Label9(2).setCaption(o.remark);
