@@ -217,6 +217,12 @@ TEST_F(SendSavedGameTest, ARefusedRestartIsNotSentByTheNextRestore) {
     vb::msgbox_script::pushAnswer(vb::vbNo);  // "save this game?" when Bob has gone
     bob.sendLine("GO");
     ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 1; }));
+    // (the game's end goes out to Ann when Bob leaves; on a busy machine it
+    // may reach her after this point)
+    ASSERT_TRUE(grisk_test::RunEventsUntil([this] {
+        ann.takeWhatCame();
+        return ann.lines.contains(QStringLiteral("EG"));
+    }));
     ann.lines.clear();
     vb::msgbox_script::clearShown();
     MenuInternetCommand(9);  // Restart Current Game; the question is answered OK
