@@ -124,6 +124,8 @@ void ShowPlayerName(const QString& name) {
     FrmGrisk& f = frmGrisk();
     f.Label9(3).setCaption(name);
     fitNameToText(f.Label9(3));
+    // (the Deal button and the stock keep clear of the name too)
+    KeepStockClear();
     KeepTextLinesClear();
 }
 

@@ -77,6 +77,22 @@ protected:
         f().cmdDeal.setVisible(true);
     }
 
+    // A seat's name text inside the table and clear of every picture,
+    // frame and button that shows.
+    void expectNameWholeAndOnTop(int seat, const QRectF& text) {
+        EXPECT_TRUE(tableArea().contains(text)) << "seat " << seat << "'s name at " << where(text);
+        for (const Shown& c : shownControls()) {
+            const vb::Kind k = c.control->kind();
+            const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Shape || k == vb::Kind::Image ||
+                                 k == vb::Kind::CommandButton || c.control == &f().Label3(0) ||
+                                 c.control->Name() == "Label3" || c.control == &f().Label1;
+            if (picture && c.control != &f().imgMenu) {
+                EXPECT_FALSE(text.intersects(c.rect))
+                    << "seat " << seat << "'s name at " << where(text) << " meets " << c.name << " at " << where(c.rect);
+            }
+        }
+    }
+
     // Where a name shows: its caption as the window paints it.
     QRectF nameText(int seat) { return nameTexts()[static_cast<std::size_t>(seat - 1)].second; }
 
@@ -325,44 +341,28 @@ TEST_P(WholeTableTest, TheNoticeReadsWholeAndClearOfThePiles) {
 // every pile picture, stack shape, outline, hold-row frame, the board and
 // the other names.
 TEST_P(WholeTableTest, EveryNameIsWholeAndClearOfEveryPicture) {
-    const QRectF inner = tableArea();
     std::vector<QRectF> names;
     for (int seat = 1; seat <= eng.NumPlayers; ++seat) names.push_back(nameText(seat));
     for (int seat = 1; seat <= eng.NumPlayers; ++seat) {
-        const QRectF text = names[static_cast<std::size_t>(seat - 1)];
-        EXPECT_TRUE(inner.contains(text)) << "seat " << seat << "'s name at " << where(text);
-        for (const Shown& c : shownControls()) {
-            const vb::Kind k = c.control->kind();
-            const bool picture = k == vb::Kind::PictureBox || k == vb::Kind::Shape || k == vb::Kind::Image ||
-                                 k == vb::Kind::CommandButton || c.control == &f().Label3(0) ||
-                                 c.control->Name() == "Label3" || c.control == &f().Label1;
-            if (picture && c.control != &f().imgMenu) {
-                EXPECT_FALSE(text.intersects(c.rect))
-                    << "seat " << seat << "'s name at " << where(text) << " meets " << c.name << " at " << where(c.rect);
-            }
-        }
+        expectNameWholeAndOnTop(seat, names[static_cast<std::size_t>(seat - 1)]);
         for (int other = seat + 1; other <= eng.NumPlayers; ++other)
-            EXPECT_FALSE(text.intersects(names[static_cast<std::size_t>(other - 1)])) << seat << " and " << other;
+            EXPECT_FALSE(names[static_cast<std::size_t>(seat - 1)].intersects(names[static_cast<std::size_t>(other - 1)]))
+                << seat << " and " << other;
     }
 }
 
-// A player who signs in on a table already laid out, with a name longer
-// than the name's place was first made for: the name shows whole on one
-// line, and the message and remark lines have moved clear of it.
+// A player who signs in on a table already laid out, with a name as long
+// as the sign-in takes: the name shows whole on one line and on top (the
+// Deal button, which shows between games, included), and the message and
+// remark lines have moved clear of it.
 TEST_P(WholeTableTest, ALongNameSignedInLaterShowsWholeAndTheLinesKeepClearOfIt) {
-    const QString name = QStringLiteral("Wilhelmina Ottilie von Hohenstaufen");
-    grisk::ShowPlayerName(name);
+    grisk::ShowPlayerName(QStringLiteral("Maximiliane Ottilien"));
     vb::Control& label = f().Label9(3);
     const QRectF text = vb::CaptionRectPx(label);
-    EXPECT_TRUE(tableArea().contains(text)) << "the name at " << where(text);
     EXPECT_LE(text.height(), vb::TextLinesRectPx(label, 1).height())
-        << "the name on one line: " << where(text) << " in its box at " << where(label.rectPx()) << ", one line "
-        << vb::CaptionLineWidthPx(label) << " wide";
+        << "the name on one line: " << where(text) << " in its box at " << where(label.rectPx());
     EXPECT_NEAR(text.width(), vb::CaptionLineWidthPx(label), 1e-6) << "the name whole";
-    // (Four players with three centre piles on a 640 by 480 screen have
-    // room beside the name for a name of about fifteen letters only.)
-    const TableCase& c = GetParam();
-    if (c.players == 4 && c.centres == 3 && c.widthTw < 10000) return;
+    expectNameWholeAndOnTop(1, text);
     for (const auto& [line, at] : messageAndRemarkTexts(true, true))
         EXPECT_FALSE(at.intersects(text)) << line << " at " << where(at) << " meets the name at " << where(text);
 }
