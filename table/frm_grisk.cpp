@@ -99,7 +99,9 @@ FrmGrisk::FrmGrisk()
     PicCenter(0).setBorderStyle(0);
     PicCenter(0).setVisible(false);
     for (int c = 1; c <= 3; ++c) PicCenter.Load(c);
-    for (int i = 1; i <= 6; ++i) Label9.Load(i).setVisible(true);
+    // The names of seats 3 and 4 show when those seats are laid out: until
+    // then they would lie unseen over the menu tab and the top edge.
+    for (int i = 1; i <= 6; ++i) Label9.Load(i).setVisible(i <= 4);
     for (int i = 0; i <= 6; ++i) Label9(i).setGeometryTw(0, 0, 3000, 300);
     // The message and remark lines hold up to four lines of text ("It's your
     // turn..." comes after two line breaks; rule messages take three).

@@ -8,6 +8,7 @@
 
 #include "net/state.h"
 #include "platform/formwindow.h"
+#include "table/layout_reset.h"
 #include "started_table.h"
 
 namespace {
@@ -106,6 +107,35 @@ TEST_F(RealWindowTest, KeysGoToTheCardPictureLastPressed) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     QApplication::sendEvent(f().window(), &key);
     EXPECT_EQ(f().Label9(1).Caption(), "75");
+}
+
+// On a table of two or three the pointer on the menu tab, or anywhere along
+// the table's top edge, brings the menu strip out: no label of a seat the
+// table has not got lies over them.
+TEST_F(RealWindowTest, TheMenuTabAndTheTopEdgeBringTheStripOutWhateverSeatsAreMissing) {
+    for (const int players : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << players << " players");
+        gameRunning(players);
+        if (players == 3) {
+            eng.NumCenters = 4;
+            grisk::SetPlayerCount(players, eng.NumCenters);
+        }
+        show();
+        const struct {
+            const char* where;
+            QPointF at;
+        } places[] = {
+            {"the menu tab", centreOf(f().imgMenu)},
+            {"the top edge at the left", {10, 2}},
+            {"the top edge above the tab's right", {150, 2}},
+            {"the top edge in the middle", {400, 2}},
+        };
+        for (const auto& p : places) {
+            f().picPanel.setVisible(false);
+            mouse(QEvent::MouseMove, p.at, Qt::NoButton, Qt::NoButton);
+            EXPECT_TRUE(f().picPanel.Visible()) << p.where;
+        }
+    }
 }
 
 }  // namespace
