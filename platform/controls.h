@@ -86,6 +86,7 @@ struct Panel {
     int MinWidth = 0;  // twips
     bool Visible = true;
     bool Spring = false;  // takes the room the other panels leave
+    bool GivesWay = false;  // cut first where the texts overflow the bar
     QImage Picture;       // drawn before the text
 };
 

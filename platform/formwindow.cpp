@@ -203,8 +203,10 @@ void paintControl(QPainter& p, const Control& c) {
                 textLeft += panel.Picture.width() + 3;
             }
             p.setPen(Qt::black);
-            p.drawText(QRectF(textLeft, cell.top(), cell.right() - 4 - textLeft, cell.height()),
-                       Qt::AlignVCenter | Qt::AlignLeft, panel.Text);
+            // (a text cut on a bar too narrow for it ends in an ellipsis)
+            const QRectF textRect(textLeft, cell.top(), cell.right() - 4 - textLeft, cell.height());
+            p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                       p.fontMetrics().elidedText(panel.Text, Qt::ElideRight, static_cast<int>(textRect.width())));
         }
         break;
     }

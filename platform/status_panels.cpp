@@ -71,6 +71,45 @@ std::vector<QRectF> StatusPanelCells(const Control& bar, const QRectF& r) {
                 fixed -= give;
             }
     }
+    // A bar too narrow even for the panels' texts (a long name on a
+    // 640-pixel window): the widest texts are cut to one width, the least
+    // that fits them all, and show the start of their text; the panels
+    // marked to give way first, then the others; a panel with a picture
+    // (the undo button) keeps its width.
+    const auto cutToFit = [&](bool onlyGivingWay) {
+        std::vector<std::size_t> cut;
+        double total = 0;
+        double kept = 0;
+        for (int i = 1; i <= n; ++i) {
+            const Panel& panel = bar.Panels(i);
+            if (!panel.Visible) continue;
+            const double w = widths[static_cast<std::size_t>(i)];
+            total += w;
+            if (panel.Picture.isNull() && (panel.GivesWay || !onlyGivingWay))
+                cut.push_back(static_cast<std::size_t>(i));
+            else
+                kept += w;
+        }
+        if (total <= r.width() || cut.empty()) return;
+        std::sort(cut.begin(), cut.end(), [&](std::size_t a, std::size_t b) { return widths[a] < widths[b]; });
+        // The width every panel wider than it is cut to: the room left once
+        // the narrower panels have theirs, shared by the rest.
+        double room = std::max(0.0, r.width() - kept);
+        double level = 0;
+        for (std::size_t k = 0; k < cut.size(); ++k) {
+            level = room / static_cast<double>(cut.size() - k);
+            if (widths[cut[k]] > level) break;
+            room -= widths[cut[k]];
+            level = widths[cut[k]];
+        }
+        for (const std::size_t i : cut) {
+            if (widths[i] <= level) continue;
+            if (!bar.Panels(static_cast<int>(i)).Spring) fixed -= widths[i] - level;
+            widths[i] = level;
+        }
+    };
+    cutToFit(true);
+    cutToFit(false);
     const double spare = springs > 0 ? std::max(0.0, r.width() - fixed) / springs : 0;
     double x = r.left();
     for (int i = 1; i <= n; ++i) {

@@ -37,6 +37,9 @@ void designStatusPanels(vb::Control& bar) {
         panel.MinWidth = static_cast<int>(screen::PixelsToTwips(panels[i - 1].widthPx));
     }
     bar.Panels(5).Spring = true;
+    // (the players' names give way to the counts on a narrow bar)
+    bar.Panels(1).GivesWay = true;
+    bar.Panels(5).GivesWay = true;
     bar.Panels(9).Picture = control_art::UndoIcon();
 }
 

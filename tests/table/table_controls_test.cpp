@@ -106,6 +106,29 @@ TEST_F(TableControlsTest, EveryStatusPanelShowsItsWholeText) {
     }
 }
 
+// Names as long as the sign-in takes, on a 640-pixel window: the texts
+// together are wider than the bar. The names give up the room (their
+// start shows), every other panel keeps its whole text, and the undo
+// button stays whole at the bar's right end.
+TEST_F(TableControlsTest, LongNamesOnANarrowBarAreCutAndTheUndoButtonStays) {
+    vb::Control& bar = f().StatusBar1;
+    const QFontMetricsF metrics(vb::ControlFont(bar));
+    const double width = 632;
+    const QStringList texts = {"Maximiliane Ottilien:", " 10- 12- 3- [ 25 ]", " 10- 12- 3- [ 25 ]", " 2/ 3",
+                               "Wilhelmina Hohenstau", " 10- 12- 3- [ 25 ]", " 10- 12- 3- [ 25 ]", " 1/ 4"};
+    for (int i = 1; i <= 8; ++i) bar.Panels(i).Text = texts[i - 1];
+    const std::vector<QRectF> cells = vb::StatusPanelCells(bar, QRectF(0, 0, width, 20));
+    for (int i : {2, 3, 4, 6, 7, 8})
+        EXPECT_GE(cells[static_cast<std::size_t>(i - 1)].width() - 8, metrics.horizontalAdvance(texts[i - 1]))
+            << "panel " << i;
+    for (int i : {1, 5}) EXPECT_GT(cells[static_cast<std::size_t>(i - 1)].width(), 40) << "panel " << i;
+    const QRectF undo = cells.back();
+    EXPECT_NEAR(undo.right(), width, 0.01) << "the undo button ends the bar";
+    EXPECT_GE(undo.width(), std::as_const(bar).Panels(kPanelUndo).Picture.width()) << "the undo button whole";
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        EXPECT_NEAR(cells[i].left(), cells[i - 1].right(), 0.01) << "panel " << i + 1 << " follows the one before";
+}
+
 TEST_F(TableControlsTest, TheOpponentPanelStepsThroughTheOpponentsOfALargeTable) {
     eng.Player2.Name = "Grisk";
     eng.Player3.Name = "Varnok";
