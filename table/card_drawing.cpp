@@ -122,6 +122,24 @@ void letEventsThrough() { waits::DoEvents(); }
 
 }  // namespace
 
+namespace {
+
+// An opponent's hold piles lie closer than a card's width on a narrow
+// table: the empty ones go under the others, which lie from the first to
+// the last, so that an empty pile never covers the card beside it.
+void stackHoldRow(vb::ControlArray& ctl, int index) {
+    const QString& name = ctl(index).Name();
+    if (index < 7 || (name != QLatin1String("Picture1") && name != QLatin1String("Picture2") &&
+                      name != QLatin1String("Picture3")))
+        return;
+    for (const bool empty : {true, false})
+        for (int s = 7; s <= 10; ++s)
+            if (ctl.exists(s) && ctl(s).Drawn().startsWith(QLatin1String("empty")) == empty) ctl(s).ZOrder(0);
+    if (auto* f = dynamic_cast<FrmGrisk*>(ctl(index).form()); f && f->picPanel.Visible()) f->picPanel.ZOrder(0);
+}
+
+}  // namespace
+
 int DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) {
     tbl.DrawCardNo = cardNo;
     try {
@@ -142,6 +160,7 @@ int DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) {
             paintBack(ctl, pic);
         }
         if (sound >= 1 && sound <= 5 && recs.SoundLevel != 2) PlayCardSound(sound);
+        stackHoldRow(ctl, index);
     } catch (const vb::Error& e) {
         reportFailure(e, ctl, index, cardNo);
     }

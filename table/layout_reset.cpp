@@ -40,7 +40,9 @@ void closeCompanionWindows() {
 }
 
 // Slot pictures of the seats at the table: hands and pay-off piles hidden,
-// hold piles shown empty without their outlines.
+// hold piles shown empty without their outlines; each hand stacked again
+// from its first card to its last, as the deal fans it (a card played from
+// the middle of a hand in the last game went to the front to fly).
 void clearSlotPictures(FrmGrisk& f) {
     std::vector<vb::ControlArray*> seats = {&f.Picture1, &f.Picture7};
     if (eng.NumPlayers >= 3) seats.push_back(&f.Picture2);
@@ -57,6 +59,10 @@ void clearSlotPictures(FrmGrisk& f) {
             }
         }
     }
+    for (vb::ControlArray* seat : seats)
+        for (int slot = 2; slot <= 6; ++slot)
+            if (seat->exists(slot)) (*seat)(slot).ZOrder(0);
+    if (f.picPanel.Visible()) f.picPanel.ZOrder(0);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-// The table reset before a deal, and rebuilding the table for another
-// number of players or centre piles.
+// The table reset before a deal, the order the piles lie in, and
+// rebuilding the table for another number of players or centre piles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "layout_fixture.h"
+#include "engine/display.h"
 #include "opponent/state.h"
 #include "records/state.h"
 
@@ -101,6 +105,53 @@ TEST_F(ResetTest, ResetEmptiesEveryPileAndPicture) {
     EXPECT_EQ(recs.BestRun(0, 2), 9);
     EXPECT_EQ(recs.BestRun(5, 2), 9);
     EXPECT_EQ(f().StatusBar1.Panels(4).Text, "Wild:  0/ 0");
+}
+
+// A card a computer seat played from the middle of its hand went to the
+// front to fly; the next game's hands fan again from the first card to the
+// last (the middle card drawn over the later ones, else).
+TEST_F(ResetTest, TheNextDealFansEveryHandFromItsFirstCardToItsLast) {
+    buildTable(4, 4);
+    fillTable();
+    for (grisk::PileRow row : {grisk::PileRow::Seat2, grisk::PileRow::Seat3, grisk::PileRow::Seat4})
+        grisk::TheDisplay().RaisePile(row, 4);
+
+    grisk::ResetTableDisplay();
+
+    const std::vector<vb::Control*> order = f().paintOrder();
+    const auto place = [&](const vb::Control& c) { return std::find(order.begin(), order.end(), &c) - order.begin(); };
+    for (int seat = 1; seat <= 4; ++seat) {
+        vb::ControlArray& pile = f().seatPictures(seat);
+        for (int s = 2; s < 6; ++s)
+            EXPECT_LT(place(pile(s)), place(pile(s + 1))) << "seat " << seat << ": slot " << s << " over slot " << s + 1;
+    }
+}
+
+// Four players on a 640 by 480 screen: an opponent's hold piles lie closer
+// than a card's width. A card shows whole beside an empty pile, whichever
+// was drawn last; two cards lie from the first pile to the last.
+TEST_F(ResetTest, AnOpponentsHoldCardLiesOverTheEmptyPilesBesideIt) {
+    buildTable(4, 4, 0, 9600);
+    grisk::ResetTableDisplay();  // a new game: every hold pile empty
+    vb::ControlArray& hold = f().seatPictures(2);
+    ASSERT_GT(grisk_test::pixelRect(hold(7)).right(), grisk_test::pixelRect(hold(8)).left())
+        << "the piles overlap";
+    const auto over = [&](const vb::Control& a, const vb::Control& b) {
+        const std::vector<vb::Control*> order = f().paintOrder();
+        return std::find(order.begin(), order.end(), &a) > std::find(order.begin(), order.end(), &b);
+    };
+    grisk::Display& table = grisk::TheDisplay();
+    table.DrawCard(grisk::PileRow::Seat2, 7, 5, 0);  // a discard onto the first pile
+    EXPECT_TRUE(over(hold(7), hold(8)));
+    table.DrawCard(grisk::PileRow::Seat2, 9, 0, grisk::kEmptyMark);  // a pile played empty after it
+    EXPECT_TRUE(over(hold(7), hold(8)));
+    table.DrawCard(grisk::PileRow::Seat2, 8, 0, grisk::kEmptyMark);
+    EXPECT_TRUE(over(hold(7), hold(8)));
+    table.DrawCard(grisk::PileRow::Seat2, 8, 6, 0);  // the next pile takes a card
+    EXPECT_TRUE(over(hold(8), hold(7)));
+    EXPECT_TRUE(over(hold(8), hold(9)));
+    table.DrawCard(grisk::PileRow::Seat2, 7, 0, grisk::kEmptyMark);
+    EXPECT_TRUE(over(hold(8), hold(7)));
 }
 
 TEST_F(ResetTest, AnUndoKeepsThePicturesAndClearsOnlyTheFirstRunRow) {
@@ -264,3 +315,4 @@ TEST_F(ResetTest, OpponentNamesGoUnderTheirStacks) {
 }
 
 }  // namespace
+
