@@ -128,14 +128,13 @@ namespace {
 // table: the empty ones go under the others, which lie from the first to
 // the last, so that an empty pile never covers the card beside it.
 void stackHoldRow(vb::ControlArray& ctl, int index) {
-    const QString& name = ctl(index).Name();
-    if (index < 7 || (name != QLatin1String("Picture1") && name != QLatin1String("Picture2") &&
-                      name != QLatin1String("Picture3")))
+    auto* f = dynamic_cast<FrmGrisk*>(ctl(index).form());
+    if (index < 7 || !f || (&ctl != &f->seatPictures(2) && &ctl != &f->seatPictures(3) && &ctl != &f->seatPictures(4)))
         return;
     for (const bool empty : {true, false})
         for (int s = 7; s <= 10; ++s)
             if (ctl.exists(s) && ctl(s).Drawn().startsWith(QLatin1String("empty")) == empty) ctl(s).ZOrder(0);
-    if (auto* f = dynamic_cast<FrmGrisk*>(ctl(index).form()); f && f->picPanel.Visible()) f->picPanel.ZOrder(0);
+    if (f->picPanel.Visible()) f->picPanel.ZOrder(0);
 }
 
 }  // namespace
