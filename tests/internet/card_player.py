@@ -179,8 +179,15 @@ class Copy:
 
     def banner_shows(self, picture):
         """The banner over the centre shows a text (light letters on the
-        table's dark green)."""
-        pixels = self.area(picture, "Label9:0")
+        table's dark green). Only the part of its box left of the message
+        and remark lines is looked at: a line's text may stand in the rest."""
+        x, y, w, h = self.places["Label9:0"]
+        for line in ("Label9:1", "Label9:2"):
+            if line in self.places:
+                lx, ly, lw, lh = self.places[line]
+                if x < lx < x + w and ly < y + h and y < ly + lh:
+                    w = lx - x
+        pixels = cut(picture, x, y, w, h)
         light = sum(1 for i in range(0, len(pixels), 3) if min(pixels[i:i + 3]) > 170)
         return light > 10
 
