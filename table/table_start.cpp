@@ -6,6 +6,7 @@
 #include "platform/vb.h"
 #include "shell/state.h"
 #include "table/avatar.h"
+#include "table/background.h"
 #include "table/display_size.h"
 #include "table/layout_centre.h"
 #include "table/layout_redraw.h"
@@ -89,6 +90,8 @@ void ApplyStartDisplayMode() {
     }
 
     f.setScaleMode(vb::ScaleMode::Twips);
+    // (The background picture is laid for the window's size as it stands.)
+    const QSizeF laidFor(f.Width(), f.Height());
     // A window the layout sized (none was stored) takes the height of the
     // size now in force, not the large size it was first laid out in; so
     // does a stored one (or the designed one of a window closed minimized)
@@ -106,6 +109,8 @@ void ApplyStartDisplayMode() {
         KeepTextLinesClear();
         if (!windowHoldsTable(f, true)) ComputeVerticalLayout();
     }
+    // A window that took another size has its background picture laid again.
+    if (QSizeF(f.Width(), f.Height()) != laidFor && BackgroundPictureChosen()) LoadTableBackground();
     cmd.FormLoading = false;
     RedrawTable();
 }

@@ -21,6 +21,7 @@
 #include "records/state.h"
 #include "shell/keyboard.h"
 #include "shell/state.h"
+#include "table/display_size.h"
 #include "table/state.h"
 #include "table/table_geometry.h"
 
@@ -94,9 +95,15 @@ protected:
     }
     // The window lies on the screen, and the table on the window above the
     // status bar: every seat's piles (the hand's places too, dealt or not),
-    // every pile, label and button that shows.
+    // every pile, label and button that shows; the background picture
+    // covers the window.
     void expectTableWhole() {
         FrmGrisk& f = frmGrisk();
+        if (!f.Picture().isNull()) {
+            const QSizeF covered = f.pictureArea();
+            EXPECT_GE(covered.width(), TableInnerRect().width()) << "the background's width";
+            EXPECT_GE(covered.height(), TableInnerRect().height()) << "the background's height";
+        }
         EXPECT_GE(f.Left(), 0);
         EXPECT_GE(f.Top(), 0);
         EXPECT_LE(f.Left() + f.Width(), eng.ScreenWidthTw) << "the window's right edge";
@@ -207,7 +214,9 @@ TEST_F(PlacementTest, AStoredSizeStaysWhereItHoldsTheTable) {
                 EXPECT_DOUBLE_EQ(frmGrisk().Left(), 0);
                 EXPECT_DOUBLE_EQ(frmGrisk().Top(), 0);
                 EXPECT_DOUBLE_EQ(frmGrisk().Width(), w);
-                if (c.height < h) EXPECT_GT(frmGrisk().Height(), c.height);
+                if (c.height < h) {
+                    EXPECT_GT(frmGrisk().Height(), c.height);
+                }
             }
             expectTableWhole();
             close();
@@ -341,6 +350,23 @@ TEST_F(StartupTest, ASmallScreenStartsTheSmallTable) {
                 << "the panel keeps its designed width";
         }
         close();
+    }
+}
+
+// A display-size change hides the window while it lays the table out and
+// shows it again; at start-up, where the stored display size is applied
+// before the window has its size, the window shows only once it has.
+TEST_F(StartupTest, ADisplaySizeChangeShowsTheWindowAgainOnlyWhereItShowed) {
+    start();
+    ASSERT_TRUE(frmGrisk().isLoaded());
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        if (!shown) frmGrisk().Hide();
+        ASSERT_EQ(frmGrisk().Visible(), shown);
+        for (int which : {1, 1, 0, 0}) {
+            ChangeDisplayMode(which);
+            EXPECT_EQ(frmGrisk().Visible(), shown) << "after ChangeDisplayMode(" << which << ")";
+        }
     }
 }
 
