@@ -135,16 +135,19 @@ void change(FrmGrisk& f, int which, bool dialogs) {
 void ChangeDisplayMode(int which) {
     FrmGrisk& f = frmGrisk();
     const bool dialogs = dialogOpen();
+    // A window not yet shown (the start-up lays its table out first) shows
+    // when the start-up shows it, at the size it has taken by then.
+    const bool wasShown = f.Visible();
     try {
         change(f, which, dialogs);
     } catch (const vb::Error& e) {
         eng.MsgText = "Unexpected error while resizing!\nError # " + vb::Str(e.number()) +
                       " occurred: \n" + QString::fromStdString(e.what());
         vb::MsgBox(eng.MsgText, vb::vbCritical);
-        showTable(f);
+        if (wasShown) showTable(f);
         return;
     }
-    if (!dialogOpen()) showTable(f);
+    if (wasShown && !dialogOpen()) showTable(f);
 }
 
 void ResetDefaultWindowSize() {

@@ -807,6 +807,19 @@ std::optional<QPointF> ClearPlaceFor(const QSizeF& size, const QPointF& wanted, 
     return nearestClearPlace(QRectF(wanted, size), obstacles, windowRect(f));
 }
 
+QRectF TableReachPx(bool placedOnWindow) {
+    FrmGrisk& f = frmGrisk();
+    std::vector<QRectF> parts = tableRects(f, 1, true, true);
+    if (placedOnWindow)
+        for (const QRectF& r : {stockFootprint(f), f.ImgAvatar.rectPx(), f.cmdDeal.rectPx(),
+                                vb::TextLinesRectPx(f.Label9(1), kTextLines), vb::TextLinesRectPx(f.Label9(2), kTextLines)})
+            parts.push_back(r);
+    QRectF reach;
+    for (const QRectF& r : parts)
+        if (!Edges(r).empty) reach = reach.united(r.normalized());
+    return reach;
+}
+
 namespace {
 
 // The program's other windows that stand over the table (the chat window

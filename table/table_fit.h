@@ -50,6 +50,15 @@ double NameLineHeightPx();
 // as much as its last pile reaches past the window's right edge.
 void KeepHumanRowOnWindow(int first, int last);
 
+// Where the table reaches on the window (pixels): every seat's piles (the
+// hand's places too, before a deal) with their stacks, hold-row frames and
+// names, and the centre piles with their board, which the layout places
+// for the screen; where asked, with what takes its place on the window as
+// it stands too (the stock with its frame and arrows, the avatar, the Deal
+// button, and the message and remark lines with room for their longest
+// texts).
+QRectF TableReachPx(bool placedOnWindow);
+
 // The tallest the main window may be, in twips: the screen's work area,
 // or the screen; 0 when no screen is known (nothing is fitted then).
 double WindowHeightLimitTw();

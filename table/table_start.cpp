@@ -2,9 +2,11 @@
 
 #include "table/frm_grisk.h"
 #include "engine/state.h"
+#include "platform/twips.h"
 #include "platform/vb.h"
 #include "shell/state.h"
 #include "table/avatar.h"
+#include "table/background.h"
 #include "table/display_size.h"
 #include "table/layout_centre.h"
 #include "table/layout_redraw.h"
@@ -14,6 +16,7 @@
 #include "table/pile_labels.h"
 #include "table/state.h"
 #include "table/table_fit.h"
+#include "table/table_geometry.h"
 
 namespace grisk {
 
@@ -22,6 +25,24 @@ namespace {
 constexpr double kSmallScreenTw = 10000;
 // The main window's placement of the last run is stored.
 constexpr int kPlacementStored = 20;
+// Within a pixel's rounding of the window's edge.
+constexpr double kRoundingPx = 0.01;
+
+// Whether the window as it stands holds the table laid out for this
+// screen: it is no wider than the screen, and the piles with their frames
+// and names and the centre lie within its inner width; with placedToo,
+// the stock, the avatar, the Deal button and the text lines as well, and
+// all of it above the status bar's place.
+bool windowHoldsTable(FrmGrisk& f, bool placedToo) {
+    if (f.Width() > eng.ScreenWidthTw) return false;
+    const QRectF inner = TableInnerRect();
+    const QRectF reach = TableReachPx(placedToo);
+    if (reach.left() < -kRoundingPx || reach.right() > inner.right() + kRoundingPx) return false;
+    if (!placedToo) return true;
+    const double bottom = inner.bottom() - screen::TwipsToPixels(f.StatusBar1.heightTw());
+    return reach.top() >= -kRoundingPx && reach.bottom() <= bottom + kRoundingPx;
+}
+
 }  // namespace
 
 void LayOutFirstTable() {
@@ -69,17 +90,27 @@ void ApplyStartDisplayMode() {
     }
 
     f.setScaleMode(vb::ScaleMode::Twips);
+    // (The background picture is laid for the window's size as it stands.)
+    const QSizeF laidFor(f.Width(), f.Height());
     // A window the layout sized (none was stored) takes the height of the
-    // size now in force, not the large size it was first laid out in.
-    if (f.PlacementSaved != kPlacementStored) {
+    // size now in force, not the large size it was first laid out in; so
+    // does a stored one (or the designed one of a window closed minimized)
+    // that would cut the table laid out for this screen, as a size kept
+    // from a smaller or a larger screen does: in the corner, as at a first
+    // start.
+    if (f.PlacementSaved != kPlacementStored || !windowHoldsTable(f, false)) {
         ComputeVerticalLayout();
     } else {
-        // The stored size stays (within the screen); the table is kept on it.
+        // The stored size stays (within the screen); the table is kept on
+        // it, unless even with the rows moved up part of it stays cut.
         if (eng.NumPlayers == 2) RelayoutCenter();
         KeepHumanRowsInHeight();
         KeepStockClear();
         KeepTextLinesClear();
+        if (!windowHoldsTable(f, true)) ComputeVerticalLayout();
     }
+    // A window that took another size has its background picture laid again.
+    if (QSizeF(f.Width(), f.Height()) != laidFor && BackgroundPictureChosen()) LoadTableBackground();
     cmd.FormLoading = false;
     RedrawTable();
 }

@@ -14,8 +14,9 @@ void LayOutFirstTable();
 
 // The stored display mode applied as the window loads: a screen narrower
 // than 10000 twips forces the small size (and the display-size menu cannot
-// leave it); then the centre of a two-player table is placed again, the
-// window stops loading and the table is drawn.
+// leave it); then the window keeps its stored size where that holds the
+// table (the table is kept on it), else takes the size the table needs;
+// the window stops loading and the table is drawn.
 void ApplyStartDisplayMode();
 
 // Once the window shows: the stock placed for the window's width.

@@ -248,6 +248,11 @@ TEST_F(StartupTest, PlacementAndDisplayModeRoundTripByteForByte) {
 }
 
 TEST_F(StartupTest, MinimizedAndMaximizedWindowsStoreTheirState) {
+    // A screen of 800 x 600 pixels, where the designed size holds the table.
+    screen::Metrics m;
+    m.widthTw = 12000;
+    m.heightTw = 9000;
+    screen::Inject(m);
     struct Case {
         int state;
         int value1;
