@@ -182,13 +182,27 @@ private:
     // Asked for from a dialog (its Help button, F1) or from a modal window,
     // the help stands in front of that window (of a window kept above the
     // others too) and takes the player's input while it stays open; it lets
-    // go of the window when that one goes.
+    // go of the window when that one goes. Asked for from the table it is a
+    // window of its own, which the table may come in front of.
     void standOverAskingWindow() {
         QWindow* over = askingWindow() ? askingWindow().data() : QGuiApplication::modalWindow();
         if (!over || over == windowHandle() || !over->isVisible()) return;
         winId();  // the help's own window, to stand over the other one
+        if (windowHandle() && windowHandle()->transientParent() == over) return;
+        // The window system keeps a window in front of another only as a
+        // dialog of it, told so as the window shows: a help on the screen
+        // is shown again for it.
+        const QRect place = geometry();
+        if (windowType() != Qt::Dialog) {
+            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+            setGeometry(place);
+            winId();
+        } else if (isVisible()) {
+            hide();
+        }
         QWindow* own = windowHandle();
-        if (!own || own->transientParent() == over) return;
+        if (!own) return;
         own->setTransientParent(over);
         QObject::disconnect(overGone_);
         overGone_ = connect(over, &QWindow::visibleChanged, this, [this, over](bool visible) {

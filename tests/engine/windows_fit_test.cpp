@@ -193,8 +193,11 @@ protected:
             ASSERT_NE(help, nullptr) << "F1 opened the help";
             ASSERT_EQ(help::OpenWindowCount(), 1);
             EXPECT_EQ(help::ShownTarget(help::OpenWindows().front()), o.help) << "at the window's page";
+            // A dialog of the window: the window system keeps it in front of
+            // the window, also of one kept above the others.
             EXPECT_EQ(help->windowHandle()->transientParent(), f.window()->windowHandle())
                 << "in front of the window";
+            EXPECT_EQ(help->windowType(), Qt::Dialog);
             EXPECT_TRUE(f.isLoaded()) << "the window stays open";
             ShowHelpTopic(QStringLiteral("Close"), QStringLiteral("Close"));
         } else {
@@ -244,6 +247,7 @@ TEST_P(WindowsFitTest, TheTableItsCommandListsAndTheHelpLieInsideTheWorkAreaAndE
     key(vb::vbKeyF1);
     QWidget* help = shownHelp();
     ASSERT_NE(help, nullptr) << "F1 opened the help";
+    EXPECT_EQ(help->windowType(), Qt::Window) << "a window of its own: the table may come in front of it";
     const QRect outer = help->frameGeometry();
     EXPECT_TRUE(work.contains(outer)) << "the help at " << outer.x() << "," << outer.y() << " " << outer.width()
                                       << "x" << outer.height();
