@@ -21,6 +21,7 @@
 #include "records/profile.h"
 #include "records/state.h"
 #include "records/user_files.h"
+#include "shell/help.h"
 #include "table/avatar.h"
 #include "table/form_scaling.h"
 #include "table/form_skin.h"
@@ -169,6 +170,10 @@ FrmChat::FrmChat()
     setCaption(QStringLiteral(" ROZOReri Thoughts "));
     setBorderless(true);
     KeyPreview = true;
+    // The chat stands beside the table for the whole Internet game, and
+    // nothing opens it again: Escape (in the input box, say) leaves it.
+    EscapeCloses = false;
+    setHelp([] { ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("Chat Window")); });
     Move(0, 0, kDesignW, kDesignH);
     Label1.setCaption(QStringLiteral(" Rozoreri Thoughts "));
     Label1.setFontBold(true);

@@ -14,7 +14,6 @@
 #include "platform/settings.h"
 #include "platform/vberror.h"
 #include "records/state.h"
-#include "shell/help.h"
 #include "table/frm_pic.h"
 
 namespace grisk {
@@ -83,7 +82,7 @@ void FrmChat::lblOptions_Click() {
         const int item = action == QLatin1String("Sound") ? pic.SoundItem : pic.IconItem;
         item == 0 ? ImportThis(action) : ExportThis(action);
     } else if (action == QLatin1String("Help")) {
-        ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("Chat Window"));
+        ShowHelp();
     }
 }
 

@@ -80,6 +80,7 @@ FrmPlayers::FrmPlayers()
     CmdCancel.setGeometryTw(2280, 3240, 1800, 450);
     cmdHelp.setCaption(QStringLiteral("Help"));
     cmdHelp.setGeometryTw(4320, 3240, 1800, 450);
+    setHelp([] { ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("Connection Window")); });
 }
 
 void FrmPlayers::Form_Load() {
@@ -113,7 +114,7 @@ void FrmPlayers::Click(vb::Control& c) {
     if (&c == &Option2) Option2_Click();
     if (&c == &cmdConnect) cmdConnect_Click();
     if (&c == &CmdCancel) CmdCancel_Click();
-    if (&c == &cmdHelp) ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("Connection Window"));
+    if (&c == &cmdHelp) ShowHelp();
 }
 
 void FrmPlayers::Option1_Click() {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/formwindow.h"
+#include "platform/help_viewer.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 
@@ -1047,6 +1048,17 @@ Control* Form::cancelButton() const {
     for (Control* c : collection_)
         if (c->kind() == Kind::CommandButton && c->Cancel() && c->shown() && c->Enabled()) return c;
     return nullptr;
+}
+
+void Form::ShowHelp() const {
+    if (!help_) return;
+    const help::AskedFrom asking(window_ && window_->isVisible() ? window_->windowHandle() : nullptr);
+    help_();
+}
+
+bool Form::hasCancelButton() const {
+    return std::any_of(collection_.begin(), collection_.end(),
+                       [](const Control* c) { return c->kind() == Kind::CommandButton && c->Cancel(); });
 }
 
 void Form::MouseDown(Control&, int, int, double, double) {}

@@ -512,6 +512,19 @@ public:
     // Paints the picture as laid out, within the rectangle (pixels).
     void paintPicture(QPainter& p, const QRect& within) const;
     bool KeyPreview = false;
+    // Escape that no control of the window takes: the window's Cancel
+    // button answers it where it has one, else the window closes as the
+    // player's own close does (Form_QueryUnload may keep it open). A window
+    // that stays on Escape says so: the table, on which Escape only puts
+    // the menu strip away, and a companion window the player could not
+    // open again.
+    bool EscapeCloses = true;
+    // The window's help: what its Help button or help menu opens. F1 in the
+    // window opens it too; a window without help leaves F1 to its handlers.
+    void setHelp(std::function<void()> show) { help_ = std::move(show); }
+    bool HasHelp() const { return static_cast<bool>(help_); }
+    // Opens the window's help, in front of the window.
+    void ShowHelp() const;
     // Keeps the window above the others (the keep-on-top choice).
     bool StayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool on);
@@ -599,6 +612,9 @@ public:
     // The command button that Escape clicks (shown and enabled); null when
     // the window has none.
     Control* cancelButton() const;
+    // The window has a command button for Escape, whether it can be clicked
+    // now or not.
+    bool hasCancelButton() const;
     // The control that was last given the keys with SetFocus; null for none.
     Control* ActiveControl() const { return activeControl_; }
     void focusControl(Control& c);
@@ -632,6 +648,7 @@ private:
     std::vector<Control*> collection_;  // in the order made
     FormWindow* window_ = nullptr;
     Control* activeControl_ = nullptr;
+    std::function<void()> help_;
 
     friend class Control;
     friend class ControlArray;

@@ -610,11 +610,22 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     // A key that comes up from a widget with the focus was previewed there.
     QWidget* focused = focusWidget();
     if (!(form->KeyPreview && focused && focused != this)) guarded([&] { form->Form_KeyDown(code, shift); });
-    // Enter that no control took clicks the default button, Escape the
-    // cancel button.
+    // F1 that no control took opens the window's help, as its Help button
+    // does.
+    if (code == vbKeyF1 && shift == 0 && form_ && form_->HasHelp()) {
+        guarded([&] { form->ShowHelp(); });
+        return;
+    }
+    // Enter that no control took clicks the default button; Escape the
+    // cancel button (none while it is hidden or disabled), and in a window
+    // without one it closes the window as the player's own close does.
     if ((code == vbKeyReturn || code == vbKeyEscape) && form_) {
         if (Control* button = code == vbKeyReturn ? form_->defaultButton() : form_->cancelButton()) {
             guarded([&] { UserClicks(*button); });
+            return;
+        }
+        if (code == vbKeyEscape && form_->EscapeCloses && !form_->hasCancelButton()) {
+            guarded([&] { form->windowClosed(vbFormControlMenu); });
             return;
         }
     }

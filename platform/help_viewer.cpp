@@ -43,6 +43,12 @@ const char kPageStyle[] =
     "th { padding: 2px 8px 2px 0px; text-align: left; }"
     ".key { font-weight: bold; color: #40342a; }";
 
+// The window the help is asked from now (AskedFrom).
+QPointer<QWindow>& askingWindow() {
+    static QPointer<QWindow> window;
+    return window;
+}
+
 class HelpWindow : public QWidget {
 public:
     HelpWindow(QString path, Document doc, const WindowType* layout, quintptr handle)
@@ -123,7 +129,7 @@ public:
     int frontTab() const { return tabs_->currentIndex(); }
 
     void bringUp() {
-        standOverModalWindow();
+        standOverAskingWindow();
         QWidget::show();
         if (isMinimized()) showNormal();
         raise();
@@ -173,22 +179,37 @@ protected:
     }
 
 private:
-    // Asked for from a modal window (a dialog's Help button), the help
-    // stands in front of that window and takes the player's input while it
-    // stays open; it lets go of the window when that one goes.
-    void standOverModalWindow() {
-        QWindow* modal = QGuiApplication::modalWindow();
-        if (!modal || modal == windowHandle()) return;
-        winId();  // the help's own window, to stand over the modal one
+    // Asked for from a dialog (its Help button, F1) or from a modal window,
+    // the help stands in front of that window (of a window kept above the
+    // others too) and takes the player's input while it stays open; it lets
+    // go of the window when that one goes. Asked for from the table it is a
+    // window of its own, which the table may come in front of.
+    void standOverAskingWindow() {
+        QWindow* over = askingWindow() ? askingWindow().data() : QGuiApplication::modalWindow();
+        if (!over || over == windowHandle() || !over->isVisible()) return;
+        winId();  // the help's own window, to stand over the other one
+        if (windowHandle() && windowHandle()->transientParent() == over) return;
+        // The window system keeps a window in front of another only as a
+        // dialog of it, told so as the window shows: a help on the screen
+        // is shown again for it.
+        const QRect place = geometry();
+        if (windowType() != Qt::Dialog) {
+            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+            setGeometry(place);
+            winId();
+        } else if (isVisible()) {
+            hide();
+        }
         QWindow* own = windowHandle();
-        if (!own || own->transientParent() == modal) return;
-        own->setTransientParent(modal);
-        QObject::disconnect(modalGone_);
-        modalGone_ = connect(modal, &QWindow::visibleChanged, this, [this, modal](bool visible) {
+        if (!own) return;
+        own->setTransientParent(over);
+        QObject::disconnect(overGone_);
+        overGone_ = connect(over, &QWindow::visibleChanged, this, [this, over](bool visible) {
             QWindow* w = windowHandle();
-            if (visible || !w || w->transientParent() != modal) return;
+            if (visible || !w || w->transientParent() != over) return;
             w->setTransientParent(nullptr);
-            QObject::disconnect(modalGone_);
+            QObject::disconnect(overGone_);
         });
     }
 
@@ -253,7 +274,7 @@ private:
     QTextBrowser* browser_ = nullptr;
     QPushButton* back_ = nullptr;
     bool closing_ = false;
-    QMetaObject::Connection modalGone_;
+    QMetaObject::Connection overGone_;
 };
 
 std::vector<QPointer<HelpWindow>>& windows() {
@@ -343,6 +364,10 @@ quintptr KeywordLookup(const QString& file, const KeywordLink& link) {
     w->bringUp();
     return w->handle();
 }
+
+AskedFrom::AskedFrom(QWindow* window) : before_(askingWindow()) { askingWindow() = window; }
+
+AskedFrom::~AskedFrom() { askingWindow() = before_; }
 
 void CloseAll() {
     const std::vector<QPointer<HelpWindow>> open = windows();

@@ -11,7 +11,9 @@
 // showed none.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <QtGlobal>
 #include <vector>
 
@@ -41,6 +43,21 @@ quintptr KeywordLookup(const QString& file, const KeywordLink& link);
 
 // Closes every help window. Nothing happens when none is open.
 void CloseAll();
+
+// While one lives, the help shown stands in front of that window (a
+// dialog whose Help button or F1 asks for it) and lets go of it when it
+// goes. Without one the help stands in front of a modal window that is
+// open, if any.
+class AskedFrom {
+public:
+    explicit AskedFrom(QWindow* window);
+    ~AskedFrom();
+    AskedFrom(const AskedFrom&) = delete;
+    AskedFrom& operator=(const AskedFrom&) = delete;
+
+private:
+    QPointer<QWindow> before_;
+};
 
 // For tests and the program's own checks: the help windows open now, and
 // what the window of a handle shows ("topic" or "topic#anchor"; "" for a

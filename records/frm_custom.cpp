@@ -93,6 +93,9 @@ FrmCustom::FrmCustom()
     // Nothing to put into force before a set is opened or saved.
     Check1.setEnabled(false);
     DialogControl(Command1, QStringLiteral("Return"), 7680, 9240, 1440, 420);
+    // Escape returns as this button does: it asks before edits are lost.
+    Command1.setCancel(true);
+    setHelp([] { ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("Customizing Comments")); });
 }
 
 void FrmCustom::Form_Load() {
@@ -288,9 +291,7 @@ void FrmCustom::Command1_Click() {
 
 void FrmCustom::ExitCus_Click() { Unload(); }
 
-void FrmCustom::HelpComments_Click() {
-    ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("Customizing Comments"));
-}
+void FrmCustom::HelpComments_Click() { ShowHelp(); }
 
 FrmCustom& frmCustom() { return vb::DefaultInstance<FrmCustom>::get(); }
 bool FrmCustomExists() { return vb::DefaultInstance<FrmCustom>::exists(); }

@@ -16,7 +16,6 @@
 #include "records/record_fields.h"
 #include "records/state.h"
 #include "records/user_files.h"
-#include "shell/help.h"
 #include "table/form_scaling.h"
 
 namespace grisk {
@@ -393,7 +392,7 @@ void FrmMulti::Form_QueryUnload(int&, int unloadMode) {
     if (unloadMode == vb::vbFormControlMenu) eng.SkipGameSave = true;
 }
 
-void FrmMulti::cmdHelp_Click() { ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("Opponents")); }
+void FrmMulti::cmdHelp_Click() { ShowHelp(); }
 
 bool IsStockAvatar(const QString& Name) {
     static const QStringList stock{"Grisk.jpg", "Varnok.jpg", "Raz.jpg",  "Bruce.jpg",  "Zozida.jpg",

@@ -3,6 +3,7 @@
 // it only while it is wide.
 #include "records/dialog_look.h"
 #include "records/frm_multi.h"
+#include "shell/help.h"
 
 namespace grisk {
 
@@ -107,6 +108,7 @@ void FrmMulti::design() {
     DialogControl(CmdCancel, QStringLiteral("&Cancel"), kLeft + 2280, 9120, 1800, 420);
     CmdCancel.setCancel(true);
     DialogControl(cmdHelp, QStringLiteral("&Help"), kLeft + 4560, 9120, 1800, 420);
+    setHelp([] { ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("Opponents")); });
 }
 
 void FrmMulti::designPanel() {

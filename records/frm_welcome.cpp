@@ -81,6 +81,7 @@ void FrmWelcome::Form_Load() {
     Move(main.Left() + 2 * tbl.CardWidthTw, main.Top() + main.Height() / 3, Width(), Height());
 
     if (eng.PlayerName.isEmpty()) eng.PlayerName = vb::Trim(recs.LastPlayer);
+    nameAtLoad_ = eng.PlayerName;
     Combo1.AddItem(eng.PlayerName);
     Combo1.setListIndex(0);
     // A removed player's place keeps a blank name: it is not listed.
@@ -91,7 +92,13 @@ void FrmWelcome::Form_Load() {
 }
 
 void FrmWelcome::Form_QueryUnload(int& cancel, int unloadMode) {
-    if (unloadMode == vb::vbFormControlMenu && !eng.Quitting) cancel = 1;
+    if (unloadMode != vb::vbFormControlMenu || eng.Quitting) return;
+    if (!recs.HasProfile) {
+        cancel = 1;
+        return;
+    }
+    // A name picked or refused on the way is not signed in.
+    eng.PlayerName = nameAtLoad_;
 }
 
 void FrmWelcome::Click(vb::Control& c) {

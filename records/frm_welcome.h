@@ -15,7 +15,8 @@ inline constexpr int kProfileNameLength = 20;
 bool FitsProfileName(const QString& name);
 
 // A small borderless window over the table, dragged by its body. It closes
-// only through a name that signs in.
+// through a name that signs in; while a player is in force the player's own
+// close (Escape) leaves that player as they are.
 class FrmWelcome : public vb::Form {
 public:
     FrmWelcome();
@@ -31,8 +32,11 @@ public:
     // Dresses the window (the table's background picture, or its colour)
     // over the table and fills the list.
     void Form_Load() override;
-    // The player's own close (the window manager's) is refused: a name
-    // closes the window. The program's unload goes through.
+    // The player's own close (Escape, the window manager's): with a player
+    // in force the window goes and that player stays, nothing read or
+    // written; with none yet (the first start) it is refused, since the
+    // program needs a player: a name closes the window. The program's
+    // unload goes through.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Click(vb::Control& c) override;
     void MouseMove(vb::Control& c, int button, int shift, double x, double y) override;
@@ -53,6 +57,8 @@ public:
 private:
     // Only the left button drags the window.
     void DragWindow(int button);
+    // The name being signed in as the window opened: the player in force.
+    QString nameAtLoad_;
 };
 
 FrmWelcome& frmWelcome();

@@ -60,6 +60,8 @@ FrmAbout::FrmAbout()
     cmdOK.setCaption(QStringLiteral("OK"));
     cmdOK.setBackColor(vb::RGB(224, 224, 216));
     cmdOK.setGeometryTw(5100, 3450, 1200, 420);
+    // Enter closes the window as OK does (Escape as its close does).
+    cmdOK.setDefault(true);
 }
 
 void FrmAbout::Form_Load() {

@@ -86,6 +86,7 @@ FrmRules::FrmRules()
     for (const auto& [button, caption] : buttons)
         DialogControl(*button, QString::fromLatin1(caption), 120 + 1680 * column++, 3960, 1560, 420);
     cmdReturn.setCancel(true);
+    setHelp([] { ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("House rules")); });
     setWidth(6840 + vb::FrameWidthTw());
     setHeight(4500 + vb::FrameHeightTw());
 }
@@ -178,7 +179,7 @@ void FrmRules::Click(vb::Control& c) {
     else if (&c == &cmdReturn)
         Unload();
     else if (&c == &cmdHelp)
-        ShowHelpTopic(QStringLiteral("Keyword"), QStringLiteral("House rules"));
+        ShowHelp();
 }
 
 void FrmRules::chkForced_Click(int index) {

@@ -65,6 +65,7 @@ FrmTip::FrmTip()
     chkLoadTipsAtStartup.setCaption(QStringLiteral("&Show Tips at Startup"));
     chkLoadTipsAtStartup.setForeColor(0);
     chkLoadTipsAtStartup.setGeometryTw(240, 3000, 3600, 330);
+    setHelp([] { ShowHelpTopic(QStringLiteral("Contents"), QStringLiteral("Contents")); });
 }
 
 FrmTip::~FrmTip() = default;
@@ -144,7 +145,7 @@ void FrmTip::Click(vb::Control& c) {
     } else if (&c == &chkLoadTipsAtStartup) {
         vb::SaveSetting(kApp, kSection, kShowTipsKey, QString::number(chkLoadTipsAtStartup.Value()));
     } else if (&c == &cmdHelp) {
-        ShowHelpTopic(QStringLiteral("Contents"), QStringLiteral("Contents"));
+        ShowHelp();
     }
 }
 

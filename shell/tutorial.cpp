@@ -107,11 +107,12 @@ void layTableFor(int players, int centres) {
     ShowOpponentNames();
 }
 
-// Tab between the window's buttons, Enter and Space on them: keys of the
-// window's own that choose no command of the table.
+// Tab between the window's buttons, Enter and Space on them, Escape for
+// Exit: keys of the window's own that choose no command of the table.
 bool ownButtonKey(int keyCode, int shift) {
     if (keyCode == vb::vbKeyTab) return (shift & ~vb::vbShiftMask) == 0;
-    return shift == 0 && (keyCode == vb::vbKeyReturn || keyCode == vb::vbKeySpace);
+    return shift == 0 &&
+           (keyCode == vb::vbKeyReturn || keyCode == vb::vbKeySpace || keyCode == vb::vbKeyEscape);
 }
 
 }  // namespace
@@ -136,6 +137,8 @@ FrmTutorial::FrmTutorial()
     lblTipText.setWordWrap(true);
     lblTipText.setGeometryTw(180, 150, kWidthTw - 480, kButtonTopTw - 420);
     cmdOK.setCaption(QStringLiteral("Exit"));
+    // Escape leaves as Exit does, asking first before the last step.
+    cmdOK.setCancel(true);
     cmdOK.setGeometryTw(120, kButtonTopTw, 1000, kButtonHeightTw);
     cmdNextTip.setCaption(QStringLiteral("Next >"));
     cmdNextTip.setGeometryTw(kWidthTw - 1420, kButtonTopTw, 1200, kButtonHeightTw);

@@ -81,6 +81,8 @@ FrmGrisk::FrmGrisk()
     setCaption(QStringLiteral("Grisk and Varnok"));
     setBackColor(kTableGreen);
     Move(0, 0, 12000, 9000);
+    // Escape on the table puts the menu strip away; the table stays.
+    EscapeCloses = false;
 
     // Design-time templates: hidden, card-sized, the table's colour. Seats 3
     // and 4 only ever show small cards.

@@ -2,15 +2,16 @@
 // started at 640 x 480, 800 x 600 and 1280 x 1024 pixels, each window
 // opened as the player opens it, shown on the (offscreen) screen. Every
 // button of a window lies whole inside the screen's work area, so that the
-// window can be finished; a window with a Cancel (or Close) button closes
-// on Escape.
+// window can be finished; F1 in a window with help opens the help at its
+// page, in front of the window; Escape closes every dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
+#include <vector>
 
 #include "table/frm_grisk.h"
 #include "engine/general.h"
@@ -22,10 +23,12 @@
 #include "net/frm_scores_net.h"
 #include "net/frm_sounds.h"
 #include "platform/formwindow.h"
+#include "platform/help_viewer.h"
 #include "platform/keys.h"
 #include "platform/loaded_forms.h"
 #include "records/frm_custom.h"
 #include "shell/frm_menu.h"
+#include "shell/help.h"
 #include "shell/help_commands.h"
 #include "shell/keyboard.h"
 #include "shell/menu_commands.h"
@@ -51,6 +54,15 @@ struct Opening {
     const char* form;
     std::function<void()> open;
     bool modal;
+    // The help page that F1 (and the window's Help button) opens; none for
+    // a window without help.
+    const char* help = nullptr;
+    // The boxes Escape brings up on the way out (the window asks first),
+    // answered so that it goes.
+    std::vector<int> escapeAnswers = {};
+    // Escape leaves the window open: a companion of the table that nothing
+    // would open again.
+    bool staysOnEscape = false;
 };
 
 void key(int code, int shift = 0) { HandleKeyDown(code, shift); }
@@ -62,22 +74,30 @@ void pressTitle(int menu) {
     picPanel_MouseDown(title.center().x(), title.center().y());
 }
 
+// A right press on the human's first hold pile: its hidden cards.
+void rightPressHoldPile() {
+    FrmGrisk& f = frmGrisk();
+    f.MouseDown(f.Picture7(7), 2, 0, 10, 10);
+}
+
 const Opening kOpenings[] = {
-    {"frmWelcome", [] { MenuGameCommand(1); }, true},                    // Change/New Player
-    {"frmSave", [] { key('R', vb::vbCtrlMask); }, true},                 // Restore
-    {"frmScoreStat", [] { key(vb::vbKeyF1 + 2); }, true},                // F3
-    {"frmSpeed", [] { key(vb::vbKeyF1 + 4); }, true},                    // F5
-    {"frmRules", [] { key(vb::vbKeyF1 + 5); }, true},                    // F6
-    {"frmMulti", [] { key(vb::vbKeyF1 + 9); }, true},                    // F10
-    {"frmOptions", [] { MenuPreferencesCommand(2, 0); }, true},          // Preferences
-    {"frmAbout", [] { MenuHelpCommand(8, 0); }, true},                   // About
-    {"frmPlayers", [] { key(vb::vbKeyF1 + 10); }, true},                 // F11
-    {"frmCustom", [] { MenuPreferencesCommand(7, 0); }, false},          // Customize Comments
-    {"frmTip", [] { MenuHelpCommand(2, 0); }, false},                    // Daily Tips
-    {"frmTutorial", [] { MenuHelpCommand(1, 0); }, false},               // Tutorial
-    {"frmSplash", [] { key(vb::vbKeyF1 + 4, vb::vbCtrlMask); }, false},  // Ctrl+F5
+    {"frmWelcome", [] { MenuGameCommand(1); }, true},                                 // Change/New Player
+    {"frmSave", [] { key('R', vb::vbCtrlMask); }, true},                              // Restore
+    {"frmScoreStat", [] { key(vb::vbKeyF1 + 2); }, true},                             // F3
+    {"frmSpeed", [] { key(vb::vbKeyF1 + 4); }, true},                                 // F5
+    {"frmRules", [] { key(vb::vbKeyF1 + 5); }, true, "rules#house-rules"},            // F6
+    {"frmMulti", [] { key(vb::vbKeyF1 + 9); }, true, "opponents"},                    // F10
+    {"frmOptions", [] { MenuPreferencesCommand(2, 0); }, true},                       // Preferences
+    {"frmAbout", [] { MenuHelpCommand(8, 0); }, true},                                // About
+    {"frmPlayers", [] { key(vb::vbKeyF1 + 10); }, true, "connection"},                // F11
+    {"frmCustom", [] { MenuPreferencesCommand(7, 0); }, false, "comments"},           // Customize Comments
+    {"frmTip", [] { MenuHelpCommand(2, 0); }, false, "contents"},                     // Daily Tips
+    {"frmTutorial", [] { MenuHelpCommand(1, 0); }, false, nullptr, {vb::vbYes, vb::vbOK}},  // Tutorial
+    {"frmCounter", [] { key(vb::vbKeyF1 + 7); }, false},                              // F8
+    {"frmHold", rightPressHoldPile, false},
+    {"frmSplash", [] { key(vb::vbKeyF1 + 4, vb::vbCtrlMask); }, false},               // Ctrl+F5
     {"frmBackground", [] { ShowBackgroundWindow(); }, false},
-    {"frmChat", [] { frmChat().Show(); }, false},
+    {"frmChat", [] { frmChat().Show(); }, false, "chat", {}, true},
     {"frmMultiNET", [] { frmMultiNet().Show(); }, false},
     {"frmRulesNET", [] { frmRulesNet().Show(); }, false},
     {"frmScoresNet", [] { frmScoresNet().Show(); }, false},
@@ -116,18 +136,11 @@ QRect workArea() {
     return QRect(a.left, a.top, a.width, a.height);
 }
 
-// The buttons of a window that close it without a change: Escape is theirs.
-bool closesWithoutChange(const vb::Control& c) {
-    const QString caption = QString(c.Caption()).remove('&');
-    return caption == QLatin1String("Cancel") || caption == QLatin1String("Close");
-}
-
-// Escape pressed in a window, where its keys go.
-void pressEscape(vb::Form& f) {
-    QWidget* window = f.window();
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
+// The help window on the screen, if one is open.
+QWidget* shownHelp() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QLatin1String("Grisk and Varnok Help")) return w;
+    return nullptr;
 }
 
 class WindowsFitTest : public grisk_test::StartupTest, public ::testing::WithParamInterface<ScreenSize> {
@@ -151,47 +164,67 @@ protected:
     }
 
     // The window on the screen, as the player sees it: every button shown
-    // lies whole inside the work area. Then it is closed: by Escape when it
-    // has a button that closes it without a change (and Escape must close
-    // it), else by the program.
-    static void lookAndClose(vb::Form& f) {
+    // lies whole inside the work area. F1 opens its help, in front of it,
+    // where it has help. Then Escape closes it (answering the boxes it asks
+    // first), unless it is a companion that stays.
+    static void lookAndClose(const Opening& o, vb::Form& f) {
         SCOPED_TRACE(f.Name().toStdString());
         ASSERT_NE(f.window(), nullptr);
         ASSERT_TRUE(f.window()->isVisible());
         const QRect work = workArea();
         const QRect inner(f.window()->mapToGlobal(QPoint(0, 0)), f.window()->size());
-        bool cancels = false;
         for (vb::Control* c : f.controls()) {
             if (c->kind() != vb::Kind::CommandButton || !c->shown()) continue;
             // A button the window's edge hides (a panel the narrowed window
             // leaves out) is not the player's now.
             const QRect button = vb::ScreenRectPx(*c);
             if (!inner.intersects(button)) continue;
-            cancels = cancels || closesWithoutChange(*c);
             EXPECT_TRUE(inner.contains(button)) << c->Name().toStdString() << " whole in its window";
             EXPECT_TRUE(work.contains(button))
                 << c->Name().toStdString() << " \"" << c->Caption().toStdString() << "\" at " << button.x() << ","
                 << button.y() << " " << button.width() << "x" << button.height() << " outside " << work.width()
                 << "x" << work.height();
         }
-        if (cancels) {
-            pressEscape(f);
-            EXPECT_FALSE(f.isLoaded()) << "Escape closes a window with a Cancel button";
+
+        if (o.help) {
+            ASSERT_EQ(help::OpenWindowCount(), 0);
+            grisk_test::PressKeyIn(f, Qt::Key_F1);
+            QWidget* help = shownHelp();
+            ASSERT_NE(help, nullptr) << "F1 opened the help";
+            ASSERT_EQ(help::OpenWindowCount(), 1);
+            EXPECT_EQ(help::ShownTarget(help::OpenWindows().front()), o.help) << "at the window's page";
+            // A dialog of the window: the window system keeps it in front of
+            // the window, also of one kept above the others.
+            EXPECT_EQ(help->windowHandle()->transientParent(), f.window()->windowHandle())
+                << "in front of the window";
+            EXPECT_EQ(help->windowType(), Qt::Dialog);
+            EXPECT_TRUE(f.isLoaded()) << "the window stays open";
+            ShowHelpTopic(QStringLiteral("Close"), QStringLiteral("Close"));
+        } else {
+            EXPECT_FALSE(f.HasHelp()) << "a window with help names its page here";
         }
+
+        for (int answer : o.escapeAnswers) vb::msgbox_script::pushAnswer(answer);
+        grisk_test::PressKeyIn(f, Qt::Key_Escape);
+        EXPECT_EQ(vb::msgbox_script::shown().size(), o.escapeAnswers.size()) << "the boxes Escape brings up";
+        EXPECT_EQ(vb::msgbox_script::pendingAnswers(), 0);
+        vb::msgbox_script::clearShown();
+        const bool onScreen = f.isLoaded() && f.window() && f.window()->isVisible();
+        EXPECT_EQ(onScreen, o.staysOnEscape) << "Escape closes every dialog";
         if (f.isLoaded()) f.Unload();
     }
 };
 
-TEST_P(WindowsFitTest, EveryButtonOfEveryWindowLiesInsideTheWorkArea) {
+TEST_P(WindowsFitTest, EveryWindowLiesInsideTheWorkAreaShowsItsHelpOnF1AndClosesOnEscape) {
     for (const Opening& o : kOpenings) {
         SCOPED_TRACE(o.form);
-        EXPECT_TRUE(openAndLook(o, lookAndClose)) << "the window opened";
+        EXPECT_TRUE(openAndLook(o, [&o](vb::Form& f) { lookAndClose(o, f); })) << "the window opened";
         EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "no box on the way";
         vb::msgbox_script::clearShown();
     }
 }
 
-TEST_P(WindowsFitTest, TheTableItsCommandListsAndTheHelpLieInsideTheWorkArea) {
+TEST_P(WindowsFitTest, TheTableItsCommandListsAndTheHelpLieInsideTheWorkAreaAndEscapeLeavesTheTable) {
     const QRect work = workArea();
     ASSERT_TRUE(frmGrisk().window() && frmGrisk().window()->isVisible());
     EXPECT_TRUE(work.contains(vb::ScreenRectPx(frmGrisk().cmdDeal))) << "the Deal button";
@@ -212,16 +245,21 @@ TEST_P(WindowsFitTest, TheTableItsCommandListsAndTheHelpLieInsideTheWorkArea) {
 
     // The help (F1), frame and all: its title bar above, its frame round it.
     key(vb::vbKeyF1);
-    QWidget* help = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == QLatin1String("Grisk and Varnok Help")) help = w;
+    QWidget* help = shownHelp();
     ASSERT_NE(help, nullptr) << "F1 opened the help";
+    EXPECT_EQ(help->windowType(), Qt::Window) << "a window of its own: the table may come in front of it";
     const QRect outer = help->frameGeometry();
     EXPECT_TRUE(work.contains(outer)) << "the help at " << outer.x() << "," << outer.y() << " " << outer.width()
                                       << "x" << outer.height();
     EXPECT_LE(help->height() + 8 + screen::Current().captionHeightPx, work.height()) << "room for its title bar";
     EXPECT_LE(help->width() + 8, work.width()) << "room for its frame";
     help->close();
+
+    // Escape on the table puts the menu strip away; the table stays.
+    frmGrisk().picPanel.setVisible(true);
+    grisk_test::PressKeyIn(frmGrisk(), Qt::Key_Escape);
+    EXPECT_FALSE(frmGrisk().picPanel.Visible());
+    EXPECT_TRUE(frmGrisk().isLoaded() && frmGrisk().window()->isVisible()) << "the table stays";
 }
 
 // A window's grids show every column inside the grid, on every page of the

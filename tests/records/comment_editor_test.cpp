@@ -1,6 +1,7 @@
 // The comment editor as the player uses it: a set saved and read back as an
 // opponent's remarks, the refusals of a save, the set put into use for the
-// first opponent, Return's question, opening, new, open and export.
+// first opponent, the question of Return (and of Escape, on the screen),
+// opening, new, open and export.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include "engine/general.h"
 #include "engine/state.h"
 #include "platform/common_dialog.h"
+#include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "profile_fixture.h"
@@ -165,9 +167,9 @@ TEST_F(CommentEditorTest, TheSetPutIntoUseSpeaksForTheFirstOpponentAtOnce) {
     EXPECT_EQ(eng.Comments(1), "uno");
 }
 
-TEST_F(CommentEditorTest, ReturnAsksOnceAfterAnEditAndExitNeverAsks) {
+TEST_F(CommentEditorTest, ReturnAndEscapeAskOnceAfterAnEditAndExitNeverAsks) {
     const struct {
-        const char* leave;  // "return", "exit", "close"
+        const char* leave;  // "return", "escape" (on the screen), "exit", "close"
         bool edited;
         int answer;
         const char* name;
@@ -179,6 +181,9 @@ TEST_F(CommentEditorTest, ReturnAsksOnceAfterAnEditAndExitNeverAsks) {
         {"return", true, vb::vbNo, "Mine", 1, false, false},
         {"return", true, vb::vbYes, "Mine", 1, false, true},
         {"return", true, vb::vbYes, "", 2, true, false},  // the save refused: the edits stay
+        {"escape", false, 0, "Mine", 0, false, false},
+        {"escape", true, vb::vbNo, "Mine", 1, false, false},
+        {"escape", true, vb::vbYes, "", 2, true, false},
         {"exit", true, 0, "Mine", 0, false, false},
         {"close", true, 0, "Mine", 0, false, false},
     };
@@ -186,19 +191,22 @@ TEST_F(CommentEditorTest, ReturnAsksOnceAfterAnEditAndExitNeverAsks) {
         SCOPED_TRACE(testing::Message() << c.leave << (c.edited ? " edited" : "") << " answered " << c.answer);
         reset();
         SetUp();
+        const QString leave = c.leave;
+        vb::forms::setScreenWindows(leave == "escape");
         FrmCustom& w = open();
         if (c.edited) write(w, c.name, {"kept"});
         if (c.answer) vb::msgbox_script::pushAnswer(c.answer);
-        const QString leave = c.leave;
         if (leave == "return")
             vb::UserClicks(w.Command1);
+        else if (leave == "escape")
+            grisk_test::PressKeyIn(w, Qt::Key_Escape);
         else if (leave == "exit")
             vb::UserClicks(w.ExitCus);
         else
             w.windowClosed();
         const QStringList shown = prompts();
         EXPECT_EQ(shown.size(), c.boxes);
-        if (c.boxes > 0) {
+        if (c.boxes > 0 && !shown.isEmpty()) {
             EXPECT_EQ(shown[0], "Do you want to save your changes?");
         }
         EXPECT_EQ(w.isLoaded(), c.open);
@@ -206,6 +214,7 @@ TEST_F(CommentEditorTest, ReturnAsksOnceAfterAnEditAndExitNeverAsks) {
             EXPECT_EQ(w.Text1(1).Text(), "kept");
         }
         EXPECT_EQ(QFile::exists(path("Mine")), c.saved);
+        vb::forms::setScreenWindows(false);
     }
 }
 

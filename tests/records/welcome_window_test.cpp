@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <functional>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +14,7 @@
 
 #include "table/frm_grisk.h"
 #include "platform/formwindow.h"
+#include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "profile_fixture.h"
 #include "records/frm_welcome.h"
@@ -119,6 +122,55 @@ TEST_F(WelcomeScreenTest, ANameTypedReplacesTheNameShown) {
     ASSERT_TRUE(signInByKeys("Bob"));
     EXPECT_EQ(recs.LastPlayer, "Bob");
     EXPECT_EQ(recs.NumPlayerNames, 2);
+}
+
+// Escape, the player's own close: at the first start, with nobody signed
+// in yet, the window stays until a name signs in (the program needs a
+// player). With a player in force the window goes and that player stays,
+// nothing read or written, whatever was picked or refused on the way.
+TEST_F(WelcomeScreenTest, EscapeLeavesThePlayerInForceAndTheFirstStartWaitsForAName) {
+    vb::forms::queueModalAction("frmWelcome", [](vb::Form& w) { grisk_test::PressKeyIn(w, Qt::Key_Escape); });
+    ASSERT_TRUE(signInByKeys("Ann")) << "the name typed after Escape signs in";
+    EXPECT_EQ(recs.CurrentProfile, 2);
+    ASSERT_TRUE(signInByKeys("Bob"));
+
+    const auto prefsBytes = [] {
+        QFile f(prefsPath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const struct {
+        const char* what;
+        std::function<void(QComboBox*)> onTheWay;
+        int boxes;
+    } cases[] = {
+        {"nothing", [](QComboBox*) {}, 0},
+        {"another name picked", [](QComboBox* box) { key(box, Qt::Key_Down); }, 0},
+        {"a name refused", [](QComboBox* box) {
+             for (QChar c : QString("Grisk")) key(box->lineEdit(), c.toUpper().unicode(), QString(c));
+             key(box->lineEdit(), Qt::Key_Return);
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = prefsBytes();
+        vb::msgbox_script::clearShown();
+        for (int i = 0; i < c.boxes; ++i) vb::msgbox_script::pushAnswer(vb::vbOK);
+        vb::forms::queueModalAction("frmWelcome", [&c](vb::Form& w) {
+            auto* box = w.window()->findChild<QComboBox*>();
+            ASSERT_TRUE(box);
+            c.onTheWay(box);
+            grisk_test::PressKeyIn(w, Qt::Key_Escape);
+        });
+        frmWelcome().ShowModal();
+        EXPECT_FALSE(frmWelcome().isLoaded());
+        EXPECT_EQ(vb::msgbox_script::shown().size(), static_cast<size_t>(c.boxes));
+        EXPECT_EQ(recs.LastPlayer, "Bob");
+        EXPECT_EQ(eng.PlayerName, "Bob");
+        EXPECT_EQ(recs.CurrentProfile, 3);
+        EXPECT_EQ(recs.NumPlayerNames, 2);
+        EXPECT_EQ(prefsBytes(), before) << "nothing written";
+    }
 }
 
 TEST_F(WelcomeScreenTest, ItIsDraggedByItsBodyButNotByItsControls) {

@@ -1,8 +1,12 @@
 // The About window and the splash key: what they show, the credits behind
-// the icon, and how they close.
+// the icon, and how they close (OK, Enter, Escape, the close).
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "engine/general.h"
+#include "platform/controls.h"
+#include "platform/formwindow.h"
 #include "platform/sound.h"
 #include "shell/help_commands.h"
 #include "platform/keys.h"
@@ -50,6 +54,24 @@ TEST_F(AboutTest, TheIconShowsAndHidesTheCreditsWithItsSound) {
     EXPECT_FALSE(frmAbout().credit.Visible());
     frmAbout().windowClosed();
     EXPECT_FALSE(frmAbout().isLoaded());
+}
+
+// On the screen, Enter closes the window as OK does, and Escape as its
+// close does.
+TEST_F(AboutTest, EnterAndEscapeCloseTheWindow) {
+    vb::forms::setScreenWindows(true);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        bool shown = false;
+        vb::forms::queueModalAction("frmAbout", [&shown, key](vb::Form& f) {
+            shown = f.window() && f.window()->isVisible();
+            PressKeyIn(f, key);
+        });
+        grisk::MenuHelpCommand(8, 0);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(frmAbout().isLoaded());
+    }
+    vb::forms::setScreenWindows(false);
 }
 
 TEST_F(AboutTest, CtrlF5ShowsTheSplashWindowAndPutsItAway) {

@@ -371,18 +371,23 @@ protected:
     }
 };
 
-// Help in the house rules and in the connection window: the help opens in
-// front of the dialog at the dialog's topic, and takes clicks and keys (a
-// contents entry, the page scrolled) while the dialog stays open and
-// modal; the dialog closes as usual, and the help stays.
+// Help in the house rules and in the connection window, by the Help button
+// or F1: the help opens in front of the dialog at the dialog's topic, and
+// takes clicks and keys (a contents entry, the page scrolled) while the
+// dialog stays open and modal; the dialog closes as usual, and the help
+// stays.
 TEST_F(HelpFromDialogTest, HelpStandsInFrontOfTheDialogAtItsTopicAndTakesInputWhileItStaysOpen) {
     const struct {
         int key;
         const char* form;
         const char* topic;
-    } cases[] = {{vb::vbKeyF1 + 5, "frmRules", "rules#house-rules"}, {vb::vbKeyF1 + 10, "frmPlayers", "connection"}};
+        bool byF1;
+    } cases[] = {{vb::vbKeyF1 + 5, "frmRules", "rules#house-rules", false},
+                 {vb::vbKeyF1 + 5, "frmRules", "rules#house-rules", true},
+                 {vb::vbKeyF1 + 10, "frmPlayers", "connection", false},
+                 {vb::vbKeyF1 + 10, "frmPlayers", "connection", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.form);
+        SCOPED_TRACE(testing::Message() << c.form << (c.byF1 ? " F1" : " Help"));
         bool probed = false;
         QTimer::singleShot(0, [&] {
             probed = true;
@@ -390,44 +395,49 @@ TEST_F(HelpFromDialogTest, HelpStandsInFrontOfTheDialogAtItsTopicAndTakesInputWh
             for (vb::Form* f : vb::forms::loaded())
                 if (f->Name() == QLatin1String(c.form)) dialog = f;
             ASSERT_NE(dialog, nullptr);
-            QWidget* dialogWindow = dialog->window();
-            ASSERT_EQ(QApplication::activeModalWidget(), dialogWindow) << "the dialog is modal";
-            vb::Control* helpButton = nullptr;
-            for (vb::Control* b : dialog->controls())
-                if (b->kind() == vb::Kind::CommandButton && QString(b->Caption()).remove('&') == "Help") helpButton = b;
-            ASSERT_NE(helpButton, nullptr);
-            clickAt(dialogWindow, helpButton->rectPx().center().toPoint());
+            // The dialog closes whatever the checks found, so that the test goes on.
+            [&] {
+                QWidget* dialogWindow = dialog->window();
+                ASSERT_EQ(QApplication::activeModalWidget(), dialogWindow) << "the dialog is modal";
+                vb::Control* helpButton = nullptr;
+                for (vb::Control* b : dialog->controls())
+                    if (b->kind() == vb::Kind::CommandButton && QString(b->Caption()).remove('&') == "Help") helpButton = b;
+                ASSERT_NE(helpButton, nullptr);
+                if (c.byF1)
+                    QTest::keyClick(dialogWindow->windowHandle(), Qt::Key_F1);
+                else
+                    clickAt(dialogWindow, helpButton->rectPx().center().toPoint());
 
-            QWidget* help = helpWindow();
-            ASSERT_NE(help, nullptr) << "Help opened the help";
-            const quintptr handle = help::OpenWindows().front();
-            EXPECT_EQ(help::ShownTarget(handle), c.topic) << "the dialog's topic";
-            EXPECT_EQ(help->windowHandle()->transientParent(), dialogWindow->windowHandle())
-                << "the help stands in front of the dialog";
+                QWidget* help = helpWindow();
+                ASSERT_NE(help, nullptr) << "the help opened";
+                const quintptr handle = help::OpenWindows().front();
+                EXPECT_EQ(help::ShownTarget(handle), c.topic) << "the dialog's topic";
+                EXPECT_EQ(help->windowHandle()->transientParent(), dialogWindow->windowHandle())
+                    << "the help stands in front of the dialog";
 
-            // The page scrolls with the keys (up from its end, else down).
-            auto* page = help->findChild<QTextBrowser*>();
-            QScrollBar* bar = page->verticalScrollBar();
-            // A page that fits its view is looked at through a lower one.
-            if (bar->maximum() == 0) page->resize(page->width(), page->height() / 4);
-            ASSERT_GT(bar->maximum(), 0) << "the page is longer than its view";
-            const int was = bar->value();
-            page->setFocus();
-            QTest::keyClick(help->windowHandle(), was == bar->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
-            EXPECT_NE(bar->value(), was) << "the page scrolled";
+                // The page scrolls with the keys (up from its end, else down).
+                auto* page = help->findChild<QTextBrowser*>();
+                QScrollBar* bar = page->verticalScrollBar();
+                // A page that fits its view is looked at through a lower one.
+                if (bar->maximum() == 0) page->resize(page->width(), page->height() / 4);
+                ASSERT_GT(bar->maximum(), 0) << "the page is longer than its view";
+                const int was = bar->value();
+                page->setFocus();
+                QTest::keyClick(help->windowHandle(), was == bar->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
+                EXPECT_NE(bar->value(), was) << "the page scrolled";
 
-            // The first entry of the list in front (contents or index) shows
-            // its page.
-            auto* list = qobject_cast<QAbstractItemView*>(help->findChild<QTabWidget*>()->currentWidget());
-            ASSERT_NE(list, nullptr);
-            const QModelIndex first = list->model()->index(0, 0);
-            const QString target = first.data(Qt::UserRole).toString();
-            ASSERT_NE(target, help::ShownTarget(handle));
-            clickAt(help, list->viewport()->mapTo(help, list->visualRect(first).center()));
-            EXPECT_EQ(help::ShownTarget(handle), target) << "the help took the click";
-            EXPECT_TRUE(dialog->isLoaded()) << "the dialog stays open";
-            EXPECT_EQ(QApplication::activeModalWidget(), dialogWindow) << "and modal";
-
+                // The first entry of the list in front (contents or index) shows
+                // its page.
+                auto* list = qobject_cast<QAbstractItemView*>(help->findChild<QTabWidget*>()->currentWidget());
+                ASSERT_NE(list, nullptr);
+                const QModelIndex first = list->model()->index(0, 0);
+                const QString target = first.data(Qt::UserRole).toString();
+                ASSERT_NE(target, help::ShownTarget(handle));
+                clickAt(help, list->viewport()->mapTo(help, list->visualRect(first).center()));
+                EXPECT_EQ(help::ShownTarget(handle), target) << "the help took the click";
+                EXPECT_TRUE(dialog->isLoaded()) << "the dialog stays open";
+                EXPECT_EQ(QApplication::activeModalWidget(), dialogWindow) << "and modal";
+            }();
             dialog->Unload(vb::vbFormControlMenu);
         });
         int key = c.key;

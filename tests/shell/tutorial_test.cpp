@@ -356,8 +356,8 @@ TEST_F(TutorialTest, TheFixedStepsPointAtTheirPilesAndStep17PutsThePileWindowAwa
 
 // A key pressed on the tutorial's window reaches the table's keyboard,
 // which refuses it while the tutorial runs; the window's own keys (Tab
-// between its buttons, Enter and Space on them) and Shift or Ctrl alone
-// choose no command and pass without a word.
+// between its buttons, Enter and Space on them, Escape for Exit) and Shift
+// or Ctrl alone choose no command and pass without a word.
 TEST_F(TutorialTest, KeysOnTheWindowAreRefusedButItsOwn) {
     script({"One", "Two"});
     tut().Show();
@@ -374,6 +374,7 @@ TEST_F(TutorialTest, KeysOnTheWindowAreRefusedButItsOwn) {
         {"Shift+Tab", vb::vbKeyTab, vb::vbShiftMask, false},
         {"Enter", vb::vbKeyReturn, 0, false},
         {"Space", vb::vbKeySpace, 0, false},
+        {"Escape", vb::vbKeyEscape, 0, false},
         {"Shift alone", vb::vbKeyShift, vb::vbShiftMask, false},
         {"Ctrl alone", vb::vbKeyControl, vb::vbCtrlMask, false},
     };

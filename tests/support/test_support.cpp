@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include "platform/damaged_files.h"
 #include "platform/recordfile.h"
 #include "platform/controls.h"
+#include "platform/formwindow.h"
 #include "platform/eventwait.h"
 #include "platform/help_viewer.h"
 #include "platform/common_dialog.h"
@@ -80,6 +82,14 @@ void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt:
     QCoreApplication::sendEvent(w, &e);
 }
 }  // namespace
+
+void PressKeyIn(vb::Form& form, Qt::Key key) {
+    QWidget* window = form.window();
+    ASSERT_NE(window, nullptr) << "the window is on the screen";
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &down);
+}
 
 void DragInWindow(QWidget* w, QPoint at, QPoint by, Qt::MouseButton button) {
     const QPoint from = w->mapToGlobal(at);

@@ -17,6 +17,9 @@
 #include "platform/vberror.h"
 
 class QWidget;
+namespace vb {
+class Form;
+}
 
 // Readable QStrings in failure messages.
 QT_BEGIN_NAMESPACE
@@ -53,6 +56,10 @@ void QueueSignIn(const QString& name);
 // Presses the button at `at` inside the window, moves the mouse by `by` in
 // four steps and lets go there, as a hand drags.
 void DragInWindow(QWidget* window, QPoint at, QPoint by, Qt::MouseButton button);
+
+// A key pressed in a window on the (offscreen) screen, where the window's
+// keys go: the control with the focus, else the window itself.
+void PressKeyIn(vb::Form& form, Qt::Key key);
 
 // Runs the events of the main loop for ms milliseconds, as the program's
 // own loop would while the player does nothing.
