@@ -10,6 +10,7 @@
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "net/answer_rounds.h"
+#include "net/chat_lines.h"
 #include "net/connection.h"
 #include "net/frm_chat.h"
 #include "net/internet_setup.h"
@@ -172,8 +173,10 @@ bool hostName(int slot, const QString& line) {
         NetDropPeer(slot, QStringLiteral("a name line without a name"));
         return false;
     }
-    // The game speaks in the chat as GRISK; no player of ours takes that name.
-    if (vb::UCase(name) == QLatin1String("GRISK")) {
+    // The game speaks in the chat as GRISK; no player of ours takes a name
+    // the others would hear as the game's when this machine passes its
+    // lines on.
+    if (ChatNameSpeaksAsGame(name)) {
         NetDropPeer(slot, QStringLiteral("the game's own name"));
         return false;
     }
