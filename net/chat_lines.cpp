@@ -215,18 +215,45 @@ ReceivedChat ReadChatLine(const QString& line, const QString& peerVersion) {
     return c;
 }
 
+namespace {
+
+// The speaker tag of a player's lines.
+QString speakerTag(const QString& name) { return name + ": "; }
+
+// The version the other machines of a game of three or four speak: they
+// read a line's speaker as this program does.
+constexpr char kRelayReaders[] = "96";
+
+// The name a host passes a player's lines on under: the player's own when
+// the others read it back as that player's.
+QString relayName(const QString& name) {
+    if (!name.contains(QLatin1Char(':')) && !ChatNameSpeaksAsGame(name)) return name;
+    QString plain = name;
+    plain.remove(QLatin1Char(':'));
+    return "'" + plain + "'";
+}
+
+}  // namespace
+
+bool ChatNameSpeaksAsGame(const QString& name) {
+    const ReceivedChat heard =
+        ReadChatLine(BuildChatLine(1, speakerTag(vb::UCase(name)) + "x"), QString::fromLatin1(kRelayReaders));
+    return heard.speaker == QLatin1String("GRISK: ") || heard.kind == ChatKind::System;
+}
+
 ReceivedChat SpokenBy(ReceivedChat chat, const QString& name) {
     if (!chat.tagged) return chat;
+    const QString speaker = relayName(name);
     if (chat.quit) {
         chat.speaker.clear();
-        chat.body = chat.text = name + " Quit!";
+        chat.body = chat.text = speaker + " Quit!";
         return chat;
     }
     if (chat.kind == ChatKind::System) {
         chat.kind = ChatKind::Text;
         chat.body = chat.text;  // "GRISK: " and the text
     }
-    chat.speaker = name + ": ";
+    chat.speaker = speakerTag(speaker);
     return chat;
 }
 

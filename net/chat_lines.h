@@ -122,8 +122,17 @@ ReceivedChat ReadChatLine(const QString& line, const QString& peerVersion);
 // its speaker: its tag becomes name & ": ", a system notice is that
 // player's text (its "GRISK:" without "$-", never the game's voice), and a
 // quit notice becomes name & " Quit!". Only a host's own notices speak as
-// the game. A line of an older peer (no speaker tags) stays as read.
+// the game: a name the others would read as the game's, or one with a
+// colon (which would end the speaker early), speaks without its colons and
+// in single quotes. A line of an older peer (no speaker tags) stays as
+// read.
 ReceivedChat SpokenBy(ReceivedChat chat, const QString& name);
+
+// True when the other machines would take the lines a host passes on from
+// a player of this name for the game's own (the speaker read as "GRISK: ",
+// or a system notice), in any letter case. A host seats nobody by such a
+// name.
+bool ChatNameSpeaksAsGame(const QString& name);
 
 // The line a host of two or more remote players passes on to the others:
 // its own next number, the speaker tag, and the icon line's whole body or

@@ -10,6 +10,7 @@
 #include "engine/rules.h"
 #include "engine/state.h"
 #include "net/answer_rounds.h"
+#include "net/chat_lines.h"
 #include "net/connection.h"
 #include "net/frm_chat.h"
 #include "net/internet_setup.h"
@@ -172,8 +173,10 @@ bool hostName(int slot, const QString& line) {
         NetDropPeer(slot, QStringLiteral("a name line without a name"));
         return false;
     }
-    // The game speaks in the chat as GRISK; no player of ours takes that name.
-    if (vb::UCase(name) == QLatin1String("GRISK")) {
+    // The game speaks in the chat as GRISK; no player of ours takes a name
+    // the others would hear as the game's when this machine passes its
+    // lines on.
+    if (ChatNameSpeaksAsGame(name)) {
         NetDropPeer(slot, QStringLiteral("the game's own name"));
         return false;
     }
@@ -350,7 +353,7 @@ void clientName(const QString& line) {
 
 void clientSeatList(const QString& line) {
     const std::optional<SeatList> list = ReadSeatList(line);
-    if (!list) return;  // GetNetCode has refused it already
+    if (!list) return;  // GetNetCode or the order check has refused it already
     ResetTableDisplay();
     const int players = list->count == 5 ? 2 : list->count;
     const int centres = list->count == 5 ? 4 : (players == 2 ? 3 : 4);
@@ -453,7 +456,8 @@ void clientHostGone() {
 
 // A handshake line out of its order: IP first and once, NM next and once,
 // nothing else before them (but a good-bye); a seat list only from a host
-// above "74" once the names are exchanged.
+// above "74" once the names are exchanged, and with its seats (the bare
+// code is a remote player's answer, which no host sends).
 QString outOfOrder(int slot, int kind, const QString& line) {
     const int stage = inet.HelloStage(slot);
     if (kind == nsGone) return QString();
@@ -465,6 +469,7 @@ QString outOfOrder(int slot, int kind, const QString& line) {
     if (stage != 0) return QStringLiteral("a line before the hello and the names");
     if (kind == nsSeatList && !isHost() && !IsBareNetLine(line) && oldProtocol(inet.PeerVersion))
         return QStringLiteral("a seat list from a two-player host");
+    if (kind == nsSeatList && !isHost() && IsBareNetLine(line)) return QStringLiteral("a seat list without its seats");
     return QString();
 }
 

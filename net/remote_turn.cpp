@@ -194,11 +194,19 @@ void Opponent() {
             dropOnHold(owner, from, to - 6);
             return;
         }
-        if (to > kReorderBase) {
-            int fromPos = from;
-            int toPos = to - kReorderBase;
-            Hand_Sort(eng.OppSlots, owner, fromPos, toPos);
-        } else if (!playToCentre(owner, from, to)) {
+        // The move goes on the table whole before a line of the others is
+        // taken: its cards are never caught half way.
+        bool gameGoesOn = true;
+        NetApplyWhole([&] {
+            if (to > kReorderBase) {
+                int fromPos = from;
+                int toPos = to - kReorderBase;
+                Hand_Sort(eng.OppSlots, owner, fromPos, toPos);
+            } else {
+                gameGoesOn = playToCentre(owner, from, to);
+            }
+        });
+        if (!gameGoesOn) {
             lastPayoffCard();
             return;
         }

@@ -1,8 +1,12 @@
 #include "net/sockets.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "table/frm_grisk.h"
 #include "engine/state.h"
@@ -61,18 +65,59 @@ void guardedEvent(int index, bool endsConnection, F&& handler) {
         NetUnanticipatedError(endsConnection ? index : -1, vb::ErrInvalidCall, QString::fromStdString(e.what()));
     }
 }
+
+// While a move is being put on the table (NetApplyWhole), the events of
+// the connections wait here in their order.
+int holdDepth = 0;
+std::vector<std::function<void()>> heldEvents;
+
+void runHeldEvents() {
+    while (holdDepth == 0 && !heldEvents.empty()) {
+        const std::function<void()> event = std::move(heldEvents.front());
+        heldEvents.erase(heldEvents.begin());
+        event();
+    }
+}
+
+// A connection's data or error event: now, or once the move under way is
+// whole.
+void connectionEvent(std::function<void()> event) {
+    if (holdDepth > 0) {
+        heldEvents.push_back(std::move(event));
+        return;
+    }
+    event();
+}
 }  // namespace
+
+void NetApplyWhole(const std::function<void()>& apply) {
+    ++holdDepth;
+    try {
+        apply();
+    } catch (...) {
+        // What came meanwhile is taken once the error has been dealt with.
+        if (--holdDepth == 0 && QCoreApplication::instance())
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { runHeldEvents(); });
+        throw;
+    }
+    --holdDepth;
+    runHeldEvents();
+}
 
 vb::Winsock& Winsock1(int index) {
     auto& s = sockets().at(static_cast<std::size_t>(index));
     if (!s) {
         s = vb::NewWinsock();
-        s->onDataArrival = [index](int) { guardedEvent(index, true, [index] { NetDataArrival(index); }); };
+        s->onDataArrival = [index](int) {
+            connectionEvent([index] { guardedEvent(index, true, [index] { NetDataArrival(index); }); });
+        };
         s->onConnectionRequest = [index](int requestID) {
             guardedEvent(index, false, [index, requestID] { Winsock1_ConnectionRequest(index, requestID); });
         };
         s->onError = [index](int number, const QString& description) {
-            guardedEvent(index, true, [index, number, description] { Winsock1_Error(index, number, description); });
+            connectionEvent([index, number, description] {
+                guardedEvent(index, true, [index, number, description] { Winsock1_Error(index, number, description); });
+            });
         };
     }
     return *s;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace vb {
 class Winsock;
@@ -49,6 +50,13 @@ void NetSendSeatList();
 void CheckNetDeadlines();
 // The connection attempt of element 0 began now.
 void NoteConnectStarted();
+
+// Runs apply, which puts a move of another machine on the table, with the
+// connections' data and error events held back, then runs them in their
+// order: whatever a line, a close or an error does (a game ended, a save
+// offered, the table cleared) finds the move whole, never half made. apply
+// waits for no line.
+void NetApplyWhole(const std::function<void()>& apply);
 
 // The host closes its listener and every connection; a client closes its
 // connection to the host.

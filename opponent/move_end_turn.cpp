@@ -29,16 +29,20 @@ bool hasDiscard() {
     return opp.MoveSlot >= 1 && opp.MoveSlot <= 4 && s >= 2 && s <= 6 && eng.OppSlots(1, s) != 0;
 }
 
-// The discard leaves the hand for hold slot s, on the table and in the slots.
-void showDiscard(PileRow owner, int s) {
-    const int from = eng.TargetCenter;
+// The discard leaves hand place `from` for hold slot s. The hold pile took
+// it already: until the hand lets it go it lies in two places.
+void takeDiscard(int from, int s) {
     for (int f : {0, 1}) {
         eng.OppSlots(f, s) = eng.OppSlots(f, from);
         eng.OppSlots(f, from) = 0;
     }
     eng.HandCount -= 1;
-    TheDisplay().UpdateCardCounter();
+    NoteCardsMoved();
+}
 
+// The discard's way from hand place `from` to hold slot s on the table.
+void showDiscard(PileRow owner, int from, int s) {
+    TheDisplay().UpdateCardCounter();
     const int card = eng.OppSlots(0, s);
     TheDisplay().RaisePile(owner, from);
     TheDisplay().DrawCard(owner, from, card, 1);
@@ -70,16 +74,18 @@ void humanTurnStarts() {
 }  // namespace
 
 void Move_End_Turn(PileRow CardOwner) {
-    TheDisplay().ShowMessageLine(turnOverCaption());
-    Pause(TheInternetLink().Online() ? 0.1 : eng.CompDelay / 2);
-
+    // The discard leaves the hand before anything else can run (another
+    // machine's line in a pause may end the game and offer it for saving).
     const bool discarded = hasDiscard();
     const int s = discarded ? opp.MoveSlot + 6 : 0;
+    const int from = eng.TargetCenter;
     if (discarded) {
         opp.MoveSlot = s;
-        showDiscard(CardOwner, s);
-        NoteCardsMoved();
+        takeDiscard(from, s);
     }
+    TheDisplay().ShowMessageLine(turnOverCaption());
+    Pause(TheInternetLink().Online() ? 0.1 : eng.CompDelay / 2);
+    if (discarded) showDiscard(CardOwner, from, s);
 
     if (TheInternetLink().Online()) {
         if (!TheInternetLink().TakeTurnOver()) return;

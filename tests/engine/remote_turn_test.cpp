@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/card_census.h"
 #include "engine/end_turn.h"
 #include "platform/msgbox.h"
 #include "remote_players.h"
@@ -621,5 +622,176 @@ TEST_F(RemoteTurnTest, AnErrorWhileALineIsTakenEndsThatConnectionOnly) {
     EXPECT_EQ(bob.peer.codes(1), (QStringList{"EG"}));
     EXPECT_TRUE(bob.peer.stillConnected());
 }
+
+// ---- A move cut off ------------------------------------------------------------
+
+// Every card of the decks lies on the table once, or none does on a table
+// cleared for the next game (whose seats keep the count of their last
+// pay-off piles until the deal).
+void expectWholeOrCleared(const std::string& when) {
+    const CardCensus census = TakeCardCensus();
+    if (eng.Pturn == 0 && eng.SideCount == 0) {
+        for (std::size_t n = 1; n < census.where.size(); ++n) {
+            const CardPlace& at = census.where[n].place;
+            if (at.kind != CardPlace::None && !(at.kind == CardPlace::Side && at.seat >= 2))
+                ADD_FAILURE() << when << ": card " << n << " in " << at.name().toStdString() << " of a cleared table";
+        }
+        return;
+    }
+    if (census.faults.empty()) return;
+    QStringList faults;
+    for (const QString& fault : census.faults) faults << fault;
+    ADD_FAILURE() << when << ": " << faults.mid(0, 4).join("; ").toStdString() << (faults.size() > 4 ? " ..." : "");
+}
+
+// This machine a remote player; the host's machine plays seat 2, on a
+// table that holds every card of the decks once. Each save offered is
+// answered No once the table has been counted.
+class CutMoveTest : public RemoteTurnTest {
+protected:
+    void SetUp() override {
+        RemoteTurnTest::SetUp();
+        vb::msgbox_script::setAnswerRule([this](const vb::ShownBox& b) {
+            if (b.title != "Save Game") return 0;
+            ++savesOffered;
+            expectWholeOrCleared("the game offered for saving");
+            return int(vb::vbNo);
+        });
+    }
+    void seatTwoOnAWholeTable(int players, const std::function<void(RemoteTurnTest&)>& position = {}) {
+        eng.LiveSeat = 0;  // no seat's cards are loaded before the turn
+        seatTwoToMove(players);
+        if (position) position(*this);
+        grisk_test::WholeDecks();
+        eng.CompDelay = 0.01;  // an Internet game's pace
+        expectWholeOrCleared("the table before the turn");
+    }
+    int savesOffered = 0;
+};
+
+// The mover's lines before the host sends a bare "LO", the answer of a
+// remote player that no host sends, to this machine, a remote player of
+// three: it refuses the line and ends the connection, and the game it
+// offers for saving holds the moves replayed so far whole.
+struct Cut {
+    const char* name;
+    std::function<void(RemoteTurnTest&)> position;
+    QStringList before;
+};
+
+const std::vector<Cut>& cuts() {
+    static const std::vector<Cut> cases{
+        {"before any move", {}, {}},
+        {"after a hand card played", {}, {"PC  6# 3"}},
+        {"after its wait line", {}, {"PC  6# 3", "WT"}},
+        {"after a hold pile's top played", {}, {"PC  9# 3"}},
+        {"after the twelfth card cleared its pile", {}, {"PC  3# 2"}},
+        {"after a reorder", {}, {"PC  3# 15"}},
+        {"after the drop", {}, {"PC  2# 10"}},
+        {"after a hand played empty was filled again",
+         [](RemoteTurnTest&) {
+             eng.RecountHand = 1;
+             for (int s = 3; s <= 6; ++s) SeatRecord(2).Slots(0, s) = SeatRecord(2).Slots(1, s) = 0;
+         },
+         {"PC  1# 1", "WT", "PC  2# 1", "WT"}},
+        {"after the last pay-off card", [](RemoteTurnTest& t) { t.setSeatSide(2, {Card(4, 2)}); }, {"PC  1# 1"}},
+    };
+    return cases;
+}
+
+class CutByABareSeatListTest : public CutMoveTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(CutByABareSeatListTest, TheLineIsRefusedAndTheGameOfferedForSavingIsWhole) {
+    const Cut& c = cuts()[GetParam()];
+    SCOPED_TRACE(c.name);
+    seatTwoOnAWholeTable(3, c.position);
+    RemotePlayer host;
+    joinGame(host);
+    host.script = c.before;
+    host.script << "LO";
+    host.wire();
+    playRemoteTurns();
+    EXPECT_TRUE(host.peer.closedByThem());
+    ASSERT_FALSE(vb::msgbox_script::shown().empty());
+    EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.contains("(a seat list without its seats)"))
+        << vb::msgbox_script::shown()[0].prompt.toStdString();
+    EXPECT_EQ(savesOffered, 1);
+    EXPECT_EQ(inet.NetPeers, 0);
+    EXPECT_EQ(eng.Pturn, 0) << "no turn left in force";
+    expectWholeOrCleared("the table after");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CutByABareSeatListTest, ::testing::Range<std::size_t>(0, cuts().size()),
+                         [](const auto& info) { return "Case" + std::to_string(info.param); });
+
+// The turn as a player sees it, its pauses and flights paced by a test
+// clock that moves 2 ms at each look and wakes the wait that follows (no
+// real time passes), on this machine the remote player of two. The host's
+// line that ends the exchange comes at the first look at the cutAt-th state
+// of the table in seat 2's turn, wherever a pause or a flight lets events
+// run in the middle of a move. Whatever the line does, the table holds each
+// card once (or, cleared, none); a turn of fewer states plays to its end.
+constexpr int kMostTurnStates = 10;
+
+class CutInFlightTest : public CutMoveTest,
+                        public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(CutInFlightTest, EachCardLiesOnceWhereverTheLineComes) {
+    const QString cut = std::get<0>(GetParam());
+    const int cutAt = std::get<1>(GetParam());
+    seatTwoOnAWholeTable(2);
+    RemotePlayer host;
+    joinGame(host);
+    host.script = {"PC  3# 2", "WT", "PC  9# 3", "WT", "PC  2# 10", "OK"};
+    int states = 0;
+    long looks = 0;
+    bool sent = false;
+    std::vector<QString> last;
+    double now = 0;
+    waits::SetPauseScale(1);
+    waits::SetClockForTests([&] {
+        // A wait that never ends fails the test instead of spinning on.
+        if (++looks > 200000) {
+            if (!eng.Quitting) ADD_FAILURE() << "the turn never ended";
+            eng.Quitting = true;
+            return now;
+        }
+        if (eng.Pturn == 2) {
+            std::vector<QString> table;
+            const CardCensus census = TakeCardCensus();
+            for (const CardSpot& spot : census.where) table.push_back(spot.place.name() + QString::number(spot.pos));
+            table.insert(table.end(), census.faults.begin(), census.faults.end());
+            if (table != last) {
+                last = table;
+                if (++states == cutAt) {
+                    sent = true;
+                    host.peer.send(cut);
+                }
+            }
+        }
+        QTimer::singleShot(0, &guard_, [] { waits::WakeAll(); });
+        return now += 0.002;
+    });
+    host.wire();
+    playRemoteTurns();
+    waits::SetClockForTests(nullptr);
+    waits::SetPauseScale(0);
+    expectWholeOrCleared("the table after");
+    if (sent) {
+        EXPECT_EQ(eng.Pturn, 0) << "no turn left in force";
+    } else {
+        EXPECT_EQ(eng.Pturn, 1) << "the turn played to its end";
+        EXPECT_LT(states, cutAt);
+    }
+    if (cutAt == kMostTurnStates) EXPECT_FALSE(sent) << "the turn has fewer states than the cases try";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CutInFlightTest,
+                         ::testing::Combine(::testing::Values("LO", "GO", "EG"),
+                                            ::testing::Range(1, kMostTurnStates + 1)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "AtState" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

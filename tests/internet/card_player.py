@@ -512,6 +512,30 @@ class Game:
     def table(self, copy):
         return Table(copy, self.faces, self.settle(copy), self.centre_ranks)
 
+    def rested(self, copy, table, choose_on, tries=8, seconds=10.0):
+        """The table and the move choose_on finds on it, read again after a
+        longer rest when the table read showed none: a hand is filled again
+        (after a centre pile was completed and cleared, or the hand was
+        played empty) through pauses in which nothing on the screen moves
+        (the clearing banner's, the next card's), and a table read in one of
+        them shows a hand still empty. Tries again at most tries times
+        within seconds, until a move shows or the table has stayed as it
+        was through two reads; the move None when none came."""
+        end = time.monotonic() + seconds
+        unchanged = 0
+        for _ in range(tries):
+            if time.monotonic() > end or unchanged >= 2:
+                break
+            time.sleep(0.5)
+            again = self.table(copy)
+            unchanged = unchanged + 1 if again.picture[2] == table.picture[2] else 0
+            table = again
+            move = choose_on(table)
+            if move is not None:
+                log("%s: a move once the table had settled (%s)" % (copy.name, table.describe()))
+                return table, move
+        return table, None
+
     def act(self, copy, table, move):
         """Makes the move; True when the table took it (a pile changed)."""
         if move[0] == "pay":
@@ -578,6 +602,11 @@ class Game:
             # is sure to be taken on turn.
             sure = moves == 0 and probing
             move = choose(table.for_certain() if sure else table, refused, self.others(copy), guess=not sure)
+            if move is None:
+                if self.answer_stalemate():
+                    return "not-on-turn"
+                table, move = self.rested(copy, table, lambda t: choose(
+                    t.for_certain() if sure else t, refused, self.others(copy), guess=not sure))
             if move is None:
                 raise RuntimeError("%s: no move left to make (%s)" % (copy.name, table.describe()))
             took, after = self.act(copy, table, move)

@@ -189,6 +189,11 @@ def join_case(port, case):
         time.sleep(1)
         peer.line("GO")
         peer.expect_closed()
+    elif case == "game-name":
+        # The name under which the other players would read this peer's
+        # lines, passed on by the host, as the game's own notices.
+        handshake_as(peer, "96", "$-GRISK")
+        peer.expect_closed()
     elif case == "bad-version":
         peer.expect("IP")
         peer.line("IP " + RESERVED + "^ X. Y. 0")

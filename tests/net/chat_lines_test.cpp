@@ -116,6 +116,53 @@ TEST(ChatLinesTest, TheSystemLinesAndTheQuitNoticeAreReadByTheirSendersVersion) 
     }
 }
 
+// The names a player may take, and ones only a bad peer could bring: what
+// a host passes on under each is read back by the other machines as that
+// player's line, never the game's, whatever the line said.
+TEST(ChatLinesTest, NoPlayersNameSpeaksAsTheGameInTheLinesAHostPassesOn) {
+    struct Case {
+        const char* name;
+        bool game;            // the others would hear the game: not seated
+        const char* speaker;  // what the others read as its speaker
+    };
+    const Case cases[] = {
+        {"GRISK", true, "'GRISK': "},
+        {"grisk", true, "'grisk': "},
+        {"$-GRISK", true, "'$-GRISK': "},
+        {"$-grisk", true, "'$-grisk': "},
+        {"$-GrIsK", true, "'$-GrIsK': "},
+        {"$-GRISKx", false, "$-GRISKx: "},
+        {"Peer $-GRISK", false, "Peer $-GRISK: "},
+        {"GRISK Varnok", false, "GRISK Varnok: "},
+        {"Abcdefghijklmnopqrst", false, "Abcdefghijklmnopqrst: "},
+        {"$-GRISKabcdefghijklm", false, "$-GRISKabcdefghijklm: "},
+        // Names no sign-in or name line lets through (a colon), passed on
+        // all the same without the game's voice.
+        {"$-GRISK:", true, "'$-GRISK': "},
+        {"Eve: $-GRISK", true, "'Eve $-GRISK': "},
+        {"Eve:$-GRISK", false, "'Eve$-GRISK': "},
+        {"Eve:  GRISK", false, "'Eve  GRISK': "},
+    };
+    const QStringList sent = {"SY  7#Eve: hello", "SY  7#$-GRISK: Host has restarted this game.",
+                              "SY  7#Eve: $-grisk: hello", "SY  7#GRISK: hello", "SY  7#Eve: ICO Wink!hi",
+                              "SY  7#Eve: WAV Boing.wav", "SY  7#Eve: <SMACK>", "SY  7#Eve Quit!^"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChatNameSpeaksAsGame(c.name), c.game);
+        for (const QString& line : sent) {
+            SCOPED_TRACE(line.toStdString());
+            const ReceivedChat passed = SpokenBy(ReadChatLine(line, "96"), c.name);
+            const ReceivedChat heard = ReadChatLine(ChatRelayLine(8, passed), "96");
+            EXPECT_NE(heard.speaker, QString("GRISK: "));
+            EXPECT_NE(heard.kind, ChatKind::System);
+            if (line.endsWith("Quit!^"))
+                EXPECT_EQ(heard.text, QString(c.speaker).chopped(2) + " Quit!");
+            else
+                EXPECT_EQ(heard.speaker, QString(c.speaker));
+        }
+    }
+}
+
 // What a peer may put in a line that names a file, an address or an icon.
 TEST(ChatLinesTest, HostileLinesAreReadAsPlainTextOrNameNoFile) {
     struct Case {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/deal_fixture.h"
 #include "engine/fake_peer.h"
 #include "table/frm_grisk.h"
+#include "net/chat_lines.h"
 #include "net/connection.h"
 #include "net/frm_players.h"
 #include "net/protocol.h"
@@ -340,6 +342,66 @@ TEST_F(HandshakeTest, APeerThatTakesTheGamesOwnNameIsNotSeated) {
               "A player joining this game sent something this game cannot take (the game's own name).\r\n"
               "The connection to A player joining this game has been closed.");
     expectLocalGame();
+}
+
+// A host of three passes each remote player's lines on to the others under
+// the player's name: a name the others would read as the game's speaker is
+// refused at its name line (as the name arrives: its colons dropped, cut
+// to twenty characters); any other is seated, and the others read what it
+// says, even a system notice, as that player's.
+TEST_F(HandshakeTest, ANameTheOthersWouldHearAsTheGameIsNotSeated) {
+    struct Case {
+        const char* name;     // as the name line carries it
+        const char* speaker;  // what Ann reads as the speaker of its lines; "" refused
+    };
+    const Case cases[] = {
+        {"GRISK", ""},
+        {"grisk", ""},
+        {"$-GRISK", ""},
+        {"$-grisk", ""},
+        {"$-GRISK:", ""},
+        {"$-GRISK             Tail", ""},
+        {"$-GRISKx", "$-GRISKx: "},
+        {"Peer $-GRISK", "Peer $-GRISK: "},
+        {"$-GRISKabcdefghijklm", "$-GRISKabcdefghijklm: "},
+        {"$-GRISKabcdefghijklmnop", "$-GRISKabcdefghijklm: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool seated = *c.speaker != 0;
+        table(3);
+        ScriptedPeer ann, eve;
+        scriptClient(ann, "Ann");
+        scriptClient(eve, c.name);
+        const int port = hostWith(ann);
+        vb::msgbox_script::clearShown();
+        if (seated) vb::msgbox_script::pushAnswer(vb::vbYes);
+        eve.join(port);
+        if (!seated) {
+            ASSERT_TRUE(eve.closedByThem());
+            ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 1; }));
+            ASSERT_EQ(titles(), (QStringList{"Quenmoor"}));
+            EXPECT_TRUE(vb::msgbox_script::shown()[0].prompt.contains("(the game's own name)"));
+            EXPECT_TRUE(ann.connected());
+            EXPECT_FALSE(ann.lines.join(",").contains("|" + QString(c.name).left(7)))
+                << "no seat list names it";
+        } else {
+            ASSERT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 2 && inet.NetSlots(2).Seat == 2; }));
+            ASSERT_EQ(titles(), (QStringList{"New opponent joining"}));
+            eve.sendLine(QString("SY  1#") + c.name + ": hello");
+            eve.sendLine("SY  2#$-GRISK: Host has restarted this game.");
+            const auto chat = [&ann] { return ann.lines.filter(QRegularExpression("^SY")); };
+            ASSERT_TRUE(grisk_test::RunEventsUntil([&] { return chat().size() == 2; }));
+            for (const QString& line : chat()) {
+                SCOPED_TRACE(line.toStdString());
+                const ReceivedChat heard = ReadChatLine(line, "96");
+                EXPECT_EQ(heard.speaker, QString(c.speaker));
+                EXPECT_EQ(heard.kind, ChatKind::Text);
+            }
+        }
+        NetCleanUp();
+        vb::msgbox_script::clearShown();
+    }
 }
 
 // What a session put on the table goes with it: a host that fell back to

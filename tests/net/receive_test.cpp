@@ -1,15 +1,23 @@
 // Lines from the other machine: split at line feeds, held until complete,
-// chat passed over, and a line longer than any message dropping the peer.
+// chat passed over, a line longer than any message dropping the peer, and
+// what arrives while another machine's move goes on the table held until
+// the move is whole.
 #include <gtest/gtest.h>
 
+#include "engine/fake_peer.h"
 #include "table/frm_grisk.h"
 #include "table/table_start.h"
 #include "engine/state.h"
+#include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"
 #include "net/receive.h"
+#include "net/sockets.h"
 #include "net/state.h"
+#include "platform/eventwait.h"
 #include "platform/msgbox.h"
+#include "platform/vberror.h"
+#include "platform/winsock.h"
 #include "support/test_support.h"
 
 using namespace grisk;
@@ -58,6 +66,70 @@ TEST_F(ReceiveTest, TextForAConnectionThatDoesNotExistIsDropped) {
     NetReceiveText(9, "GS\n");
     NetReceiveText(-1, "GS\n");
     EXPECT_EQ(inet.NetState, nsIdle);
+}
+
+// The host's last line and the close of its connection reach this machine
+// while another machine's move goes on the table, in the middle of a game
+// (seat 2 on turn): they wait until the move is there, then are taken in
+// their order (the game ended, then the host gone: no save is offered for
+// a game already ended). When putting the move there fails, they are taken
+// all the same once the program is back in its events.
+class HeldEventsTest : public ReceiveTest {
+protected:
+    void SetUp() override {
+        ReceiveTest::SetUp();
+        host.connect(0);
+        eng.Pturn = 2;
+    }
+    void TearDown() override {
+        CloseAllSockets();
+        NetCleanUp();
+        ReceiveTest::TearDown();
+    }
+    // The move: the host's line and close arrive, and events run, as in a
+    // flight's frames.
+    void move() {
+        host.send("EG");
+        host.hangUp();
+        for (int i = 0; i < 5000 && Winsock1(0).State() != vb::Winsock::sckClosing; ++i) waits::WaitEvents(1);
+        for (int i = 0; i < 20; ++i) waits::WaitEvents(1);
+        closedDuring = Winsock1(0).State() == vb::Winsock::sckClosing;
+        peersDuring = inet.NetPeers;
+        turnDuring = eng.Pturn;
+    }
+    static int boxesTitled(const QString& title) {
+        int n = 0;
+        for (const vb::ShownBox& b : vb::msgbox_script::shown()) n += b.title == title ? 1 : 0;
+        return n;
+    }
+    grisk_test::FakePeer host;
+    bool closedDuring = false;
+    int peersDuring = -1;
+    int turnDuring = -1;
+};
+
+TEST_F(HeldEventsTest, WhatArrivesDuringAMoveIsTakenInItsOrderOnceTheMoveIsWhole) {
+    NetApplyWhole([this] { move(); });
+    ASSERT_TRUE(closedDuring) << "the line and the close came during the move";
+    EXPECT_EQ(peersDuring, 1);
+    EXPECT_EQ(turnDuring, 2) << "nothing was taken during the move";
+    EXPECT_EQ(inet.NetPeers, 0) << "taken after it";
+    EXPECT_EQ(eng.Pturn, 0);
+    EXPECT_EQ(boxesTitled("Save Game"), 0) << "the game ended before the host was gone";
+    ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
+    EXPECT_EQ(vb::msgbox_script::shown()[0].prompt, "Dealer has terminated game.");
+}
+
+TEST_F(HeldEventsTest, WhatArrivesDuringAMoveThatFailsIsTakenAfterIt) {
+    EXPECT_THROW(NetApplyWhole([this] {
+                     move();
+                     vb::raise(vb::ErrSubscript);
+                 }),
+                 vb::Error);
+    ASSERT_TRUE(closedDuring);
+    EXPECT_EQ(peersDuring, 1);
+    EXPECT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 0; }));
+    EXPECT_EQ(boxesTitled("Save Game"), 0);
 }
 
 }  // namespace

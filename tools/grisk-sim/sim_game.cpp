@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include "census.h"
+#include "engine/card_census.h"
 #include "engine/card_handling.h"
 #include "engine/deal.h"
 #include "engine/end_turn.h"
@@ -41,7 +41,7 @@ struct Running {
 Running run;
 
 void check(const char* when) {
-    const Census c = TakeCensus();
+    const CardCensus c = TakeCardCensus();
     if (c.faults.empty()) return;
     run.out->violations += static_cast<int>(c.faults.size());
     for (const QString& f : c.faults)

@@ -14,7 +14,7 @@ void Tracer::header(const std::vector<int>& levels) {
                  eng.NumCenters, eng.SideOption, eng.ForcedCards, eng.NoWildAce ? 1 : 0);
     for (std::size_t i = 0; i < levels.size(); ++i) std::fprintf(out_, "%s%d", i ? "," : "", levels[i]);
     std::fputc('\n', out_);
-    last_.assign(static_cast<std::size_t>(eng.TotalCards) + 1, Spot{});
+    last_.assign(static_cast<std::size_t>(eng.TotalCards) + 1, CardSpot{});
     turn_ = 0;
     seat_ = 0;
 }
@@ -22,15 +22,15 @@ void Tracer::header(const std::vector<int>& levels) {
 void Tracer::look() {
     if (!out_) return;
     const int seat = eng.Pturn >= 1 && eng.Pturn <= 4 ? eng.Pturn : 0;
-    const Census now = TakeCensus();
+    const CardCensus now = TakeCardCensus();
     struct Move {
         int card;
-        Spot from, to;
+        CardSpot from, to;
     };
     std::vector<Move> moves;
     for (std::size_t n = 1; n < now.where.size() && n < last_.size(); ++n) {
-        const Spot& to = now.where[n];
-        if (to.place.kind == Place::None) continue;  // not counted this time (a play half done)
+        const CardSpot& to = now.where[n];
+        if (to.place.kind == CardPlace::None) continue;  // not counted this time (a play half done)
         if (!(to.place == last_[n].place)) moves.push_back({static_cast<int>(n), last_[n], to});
         last_[n] = to;
     }

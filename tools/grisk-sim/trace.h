@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "census.h"
+#include "engine/card_census.h"
 
 namespace sim {
 
@@ -31,7 +31,7 @@ private:
     int game_;
     int turn_ = 0;
     int seat_ = 0;
-    std::vector<Spot> last_;
+    std::vector<grisk::CardSpot> last_;
 };
 
 }  // namespace sim

@@ -822,7 +822,8 @@ run_peer() {
 # One row a peer case: the case, and the box the host's player sees (none
 # when empty). The boxes' texts, for the reader: a bad line "NAME sent
 # something this game cannot take (WHAT). The connection to NAME has been
-# closed."; an older peer "Your opponent does not have the lastest version
+# closed." (for the name "$-GRISK" too, which the others would read as the
+# game's own notices); an older peer "Your opponent does not have the lastest version
 # of Quenmoor." with, below "52", "Only House Rules are in effect."; a peer
 # that leaves "NAME quit the game." (a later program's unknown code is
 # dropped, and that peer leaves after its handshake).
@@ -832,6 +833,7 @@ readonly peer_host_rows=(
     "cut-off|Quenmoor"
     "unknown-code|Quenmoor"
     "bad-version|Quenmoor"
+    "game-name|Quenmoor"
     "byte-at-a-time|Quenmoor"
     "burst|"
     "old-84|"

@@ -1,11 +1,9 @@
-#include "census.h"
+#include "engine/card_census.h"
 
 #include "engine/player_record.h"
 #include "engine/state.h"
 
-using namespace grisk;
-
-namespace sim {
+namespace grisk {
 
 namespace {
 
@@ -15,10 +13,10 @@ constexpr int kHumanUnderTop = 30;  // the human's hold pile under its top card
 class Counter {
 public:
     Counter() : census_{} {
-        census_.where.assign(static_cast<std::size_t>(eng.TotalCards) + 1, Spot{});
+        census_.where.assign(static_cast<std::size_t>(eng.TotalCards) + 1, CardSpot{});
         seen_.assign(census_.where.size(), 0);
     }
-    void add(int card, Place at, int pos) {
+    void add(int card, CardPlace at, int pos) {
         if (card == 0) return;
         if (card < 1 || card > eng.TotalCards) {
             census_.faults.push_back(QStringLiteral("card number %1 in %2").arg(card).arg(at.name()));
@@ -32,10 +30,10 @@ public:
                                          .arg(census_.where[card].place.name(), at.name()));
             return;
         }
-        census_.where[card] = Spot{at, pos};
+        census_.where[card] = CardSpot{at, pos};
     }
     void fault(const QString& text) { census_.faults.push_back(text); }
-    Census finish() {
+    CardCensus finish() {
         for (int n = 1; n <= eng.TotalCards; ++n)
             if (seen_[n] == 0) census_.faults.push_back(QStringLiteral("card %1 is missing").arg(n));
         // Each card of the 52 once in every deck.
@@ -49,12 +47,12 @@ public:
     }
 
 private:
-    Census census_;
+    CardCensus census_;
     std::vector<int> seen_;
 };
 
 void countSeat(Counter& n, int seat) {
-    using K = Place::Kind;
+    using K = CardPlace::Kind;
     if (seat == 1) {
         for (int i = 1; i <= eng.SideCount; ++i) n.add(eng.PlayerSide(0, i), {K::Side, 1, 0}, i);
         for (int s = 2; s <= 6; ++s) n.add(eng.PlayerSlots(0, s), {K::Hand, 1, 0}, s);
@@ -83,7 +81,7 @@ void countSeat(Counter& n, int seat) {
 
 }  // namespace
 
-QString Place::name() const {
+QString CardPlace::name() const {
     switch (kind) {
     case Stock: return QStringLiteral("stock");
     case Used: return QStringLiteral("used");
@@ -96,8 +94,8 @@ QString Place::name() const {
     return QStringLiteral("box");
 }
 
-Census TakeCensus() {
-    using K = Place::Kind;
+CardCensus TakeCardCensus() {
+    using K = CardPlace::Kind;
     Counter n;
     for (int i = 1; i <= eng.StockCount; ++i) n.add(eng.Deck(0, i), {K::Stock, 0, 0}, i);
     for (int i = 1; i <= eng.UsedCount; ++i) n.add(eng.Used(0, i), {K::Used, 0, 0}, i);
@@ -107,4 +105,4 @@ Census TakeCensus() {
     return n.finish();
 }
 
-}  // namespace sim
+}  // namespace grisk
