@@ -19,6 +19,9 @@
 
 namespace grisk {
 
+// Every card of the largest table: the most cards a run can count.
+constexpr int kMostRunCards = 4 * 52;
+
 struct PlayerProfileRecord;
 struct OpponentSeatRecord;
 struct HighScoreRecord;

@@ -39,16 +39,11 @@ void noMoveToRestore(const QString& title) {
     vb::MsgBox(QStringLiteral("No move to restore!"), vb::vbOKOnly + vb::vbCritical, title);
 }
 
-void damagedGame(const QString& title) {
-    vb::MsgBox(QStringLiteral("This saved game is empty or damaged and cannot be restored."),
-               vb::vbOKOnly + vb::vbExclamation, title);
-}
-
 // Record n of the saved games when it holds a game that can be played;
 // else a box (titled title) says it cannot be restored.
 bool playableRecord(int n, const QString& title, SavedGameRecord& out) {
     if (ReadSavedGame(BackupFile(), n, out) && HoldsGame(out) && PlayableSavedGame(out)) return true;
-    damagedGame(title);
+    TellGameNotRestored(title);
     return false;
 }
 
@@ -76,7 +71,7 @@ bool restore(const QString& title) {
     if (RestoreSavedGame(kSavedGamesFile)) return true;
     eng.ReplayMode = false;
     if (dealShown) deal.setVisible(true);
-    if (!eng.SkipGameSave) damagedGame(title);
+    if (!eng.SkipGameSave) TellGameNotRestored(title);
     return false;
 }
 
@@ -230,7 +225,7 @@ void RestartGameCommand() {
         return;
     }
     if (!PlayableSavedGame(dealt)) {
-        damagedGame(title);
+        TellGameNotRestored(title);
         return;
     }
     const bool host = inet.NetPeers != 0 && inet.IsHost == 1;
