@@ -39,6 +39,7 @@
 #include "platform/vb.h"
 #include "records/profile.h"
 #include "records/record_checks.h"
+#include "records/record_rewrite.h"
 #include "records/saved_game_record.h"
 #include "records/score_record.h"
 #include "records/stats.h"
@@ -481,8 +482,17 @@ void ExitLeft(int whoClosed) {
     });
 
     vb::RecordFile scores;
+    // "scores.ran" did not take the close's records: the first error says why.
+    bool scoresKept = true;
+    QString scoresError;
+    const auto scoresNotKept = [&] {
+        if (scoresKept) scoresError = scores.errorText();
+        scoresKept = false;
+    };
     step("saving the settings to scores.ran", [&] {
-        return scores.open(scoresPath(), kScoreRecordLength) && SaveSettings(scores);
+        if (scores.open(scoresPath(), kScoreRecordLength) && SaveSettings(scores)) return true;
+        scoresNotKept();
+        return false;
     });
 
     step("saving the window placement to scores.ran", [&] {
@@ -516,7 +526,15 @@ void ExitLeft(int whoClosed) {
         const bool modeWritten = scores.write(kDisplayModeRecord, mode.encodeOver(bytes));
         readScoreBytes(scores, kPlacementRecord, bytes);
         const bool placeWritten = scores.write(kPlacementRecord, place.encodeOver(bytes));
+        if (!placeWritten || !modeWritten) scoresNotKept();
         return modeWritten && placeWritten;
+    });
+    step("telling that scores.ran was not written", [&] {
+        if (!scoresKept)
+            ReportFileNotWritten(scoresPath(),
+                                 QStringLiteral("The window's place and the table's settings were not kept"),
+                                 scoresError);
+        return true;
     });
 
     step("saving the profile to Prefs.sav", [] {
