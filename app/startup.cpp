@@ -27,6 +27,7 @@
 #include "net/state.h"
 #include "opponent/state.h"
 #include "platform/controls.h"
+#include "platform/damaged_files.h"
 #include "platform/eventwait.h"
 #include "platform/loaded_forms.h"
 #include "platform/msgbox.h"
@@ -102,10 +103,10 @@ void StopCardFlow() {
 // Reads a record of "scores.ran" into bytes; a missing one reads as zeros,
 // a damaged one (told, never written back) as a blank record.
 Stored readScoreBytes(vb::RecordFile& f, int recordNo, QByteArray& bytes) {
-    const Stored s = ReadStoredRecord(f, recordNo, bytes, [](const QByteArray& b) {
-        return IsSoundScoreName(ScoreRecord::decode(b));
-    });
-    if (s == Stored::Damaged) bytes = ScoreRecord{}.encode();
+    const QByteArray blank = ScoreRecord{}.encode();
+    const Stored s = ReadStoredRecord(
+        f, recordNo, bytes, [](const QByteArray& b) { return IsSoundScoreName(ScoreRecord::decode(b)); }, blank);
+    if (s == Stored::Damaged) bytes = blank;
     return s;
 }
 
@@ -544,6 +545,12 @@ void ExitLeft(int whoClosed) {
     });
     scores.close();
     BackupFile().close();
+    // A file found damaged that nothing wrote to this run takes its blank
+    // records now: the next start finds it sound.
+    step("replacing the damaged records", [] {
+        damaged_files::MendAllDamaged();
+        return true;
+    });
 
     step("unloading the windows", [] {
         CleanUpFontsAndForms();

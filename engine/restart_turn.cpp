@@ -42,7 +42,7 @@ void RestartTurn() {
         eng.KeyRestartTurn = false;
         // A turn that could not be brought back keeps its log as it is.
         if (!restored) {
-            TellGameNotRestored(title);
+            TellGameNotRestored(title, recs.CurrentSlot);
             return;
         }
         eng.TurnRestored = true;

@@ -172,6 +172,8 @@ bool RecordFile::write(int recordNo, const QByteArray& record) {
         error_ = systemError(path_, readOnlyReason_ != 0 ? readOnlyReason_ : EBADF);
         return false;
     }
+    // Damaged records found in the file are replaced by blank ones first.
+    if (!damaged_files::MendDamaged(path_)) qWarning("%s: its damaged records are not replaced", qUtf8Printable(path_));
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
         error_ = systemError(path_, errno);

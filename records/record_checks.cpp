@@ -100,7 +100,7 @@ bool IsSoundPersonality(const PersonalityRecord& p) {
 }
 
 Stored ReadStoredRecord(vb::RecordFile& f, int n, QByteArray& bytes,
-                        const std::function<bool(const QByteArray&)>& check) {
+                        const std::function<bool(const QByteArray&)>& check, const QByteArray& blank) {
     switch (f.read(n, bytes)) {
     case vb::ReadStatus::Failed: return Stored::Unreadable;
     case vb::ReadStatus::PastEnd: return Stored::Missing;
@@ -109,7 +109,10 @@ Stored ReadStoredRecord(vb::RecordFile& f, int n, QByteArray& bytes,
         break;
     case vb::ReadStatus::Partial: break;
     }
-    damaged_files::ReportDamaged(f.path(), static_cast<qint64>(n - 1) * f.recordLength(), f.recordLength());
+    // The blank takes the whole record's place, whatever its kind gave.
+    QByteArray whole = blank.left(f.recordLength());
+    whole.append(QByteArray(f.recordLength() - whole.size(), '\0'));
+    damaged_files::ReportDamaged(f.path(), static_cast<qint64>(n - 1) * f.recordLength(), whole);
     return Stored::Damaged;
 }
 

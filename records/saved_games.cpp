@@ -1,5 +1,6 @@
 #include "records/saved_games.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "engine/open_files.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
+#include "platform/damaged_files.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "platform/vberror.h"
@@ -148,9 +150,22 @@ bool RunsFromTitle(const QString& title) {
     return true;
 }
 
-void TellGameNotRestored(const QString& title) {
-    vb::MsgBox(QStringLiteral("This saved game is empty or damaged and cannot be restored."),
-               vb::vbOKOnly + vb::vbExclamation, title);
+void TellGameNotRestored(const QString& title, int recordNo) {
+    QString text = QStringLiteral("This saved game is empty or damaged and cannot be restored.");
+    vb::RecordFile& backup = BackupFile();
+    SavedGameRecord r;
+    if (recordNo > 0 && ReadSavedGame(backup, recordNo, r) && HoldsGame(r) && !PlayableSavedGame(r)) {
+        const QString name = QFileInfo(backup.path()).fileName();
+        const QString copy = damaged_files::KeepDamaged(
+            backup.path(), static_cast<qint64>(recordNo - 1) * kSavedGameRecordLength, SavedGameRecord{}.encode());
+        text = QStringLiteral("This saved game is damaged and cannot be restored.\n\n");
+        if (copy.isEmpty())
+            text += "\"" + name + "\" could not be copied aside, so nothing will be written to it.";
+        else
+            text += "A copy of \"" + name + "\" as it was is kept as \"" + QFileInfo(copy).fileName() +
+                    "\", and the game's place is emptied the next time the file is written.";
+    }
+    vb::MsgBox(text, vb::vbOKOnly + vb::vbExclamation, title);
 }
 
 }  // namespace grisk

@@ -69,7 +69,10 @@ bool TitleRuns(const QString& title, std::array<int, 6>& runs);
 // they were, for a title that TitleRuns refuses.
 bool RunsFromTitle(const QString& title);
 // The box that says a saved game (or a move of the move log) cannot be
-// restored, under the title of the command that asked for it.
-void TellGameNotRestored(const QString& title);
+// restored, under the title of the command that asked for it. Record
+// recordNo of the saved games (0: none) that holds a game the table cannot
+// take is damaged: it is copied aside (damaged_files.h), the box says so,
+// and an empty slot takes its place the next time the file is written.
+void TellGameNotRestored(const QString& title, int recordNo = 0);
 
 }  // namespace grisk

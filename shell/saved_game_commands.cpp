@@ -40,10 +40,11 @@ void noMoveToRestore(const QString& title) {
 }
 
 // Record n of the saved games when it holds a game that can be played;
-// else a box (titled title) says it cannot be restored.
+// else a box (titled title) says it cannot be restored (and a damaged one
+// is copied aside and emptied).
 bool playableRecord(int n, const QString& title, SavedGameRecord& out) {
     if (ReadSavedGame(BackupFile(), n, out) && HoldsGame(out) && PlayableSavedGame(out)) return true;
-    TellGameNotRestored(title);
+    TellGameNotRestored(title, n);
     return false;
 }
 
@@ -71,7 +72,7 @@ bool restore(const QString& title) {
     if (RestoreSavedGame(kSavedGamesFile)) return true;
     eng.ReplayMode = false;
     if (dealShown) deal.setVisible(true);
-    if (!eng.SkipGameSave) TellGameNotRestored(title);
+    if (!eng.SkipGameSave) TellGameNotRestored(title, recs.CurrentSlot);
     return false;
 }
 
@@ -225,7 +226,7 @@ void RestartGameCommand() {
         return;
     }
     if (!PlayableSavedGame(dealt)) {
-        TellGameNotRestored(title);
+        TellGameNotRestored(title, kDealtGameRecord);
         return;
     }
     const bool host = inet.NetPeers != 0 && inet.IsHost == 1;

@@ -188,7 +188,8 @@ TEST_F(SavedGameTest, ARestartInANewSessionBringsBackTheLastSessionsDeal) {
 }
 
 // A damaged record is refused with a box and nothing of it is taken: not
-// the table, not the rules, not the restart point.
+// the table, not the rules, not the restart point. The file is copied aside
+// and the next write to it empties the slot.
 TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
     struct Case {
         const char* field;
@@ -276,8 +277,11 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
         if (bad.Pturn == 0) {
             EXPECT_TRUE(boxes().isEmpty()) << "an empty slot cannot be picked";
         } else {
+            // The box names the file and its copy aside.
             ASSERT_EQ(boxes().size(), 1);
-            EXPECT_EQ(boxes()[0], "This saved game is empty or damaged and cannot be restored.");
+            EXPECT_TRUE(boxes()[0].startsWith("This saved game is damaged and cannot be restored.\n\nA copy of "
+                                              "\"backup.sav\" as it was is kept as \"backup.sav.damaged"))
+                << boxes()[0].toStdString();
             EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Restore Game");
         }
         EXPECT_EQ(table_(), before) << RecordDifferences(table_(), before);
@@ -288,6 +292,10 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
         BackupFile().read(13, now);
         EXPECT_EQ(now, restartPoint);
         EXPECT_FALSE(eng.ReplayMode);
+        // The next write to the file empties the damaged slot: it is not
+        // offered again.
+        store(5, good);
+        EXPECT_FALSE(HoldsGame(stored(3)));
     }
     // Places of seats away from the table are not read: seat 4 of a game
     // of three may hold anything.
