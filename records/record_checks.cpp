@@ -83,8 +83,8 @@ bool IsSoundHighScore(const HighScoreRecord& h) {
 bool IsSoundScoreName(const ScoreRecord& s) { return IsStoredText(s.Name, TextKind::Text); }
 
 bool IsSoundRunScore(const ScoreRecord& s) {
-    return IsSoundScoreName(s) && in(s.Value1, 0, kMostRunCards) && in(s.Value2, 0, kMostRunCards) &&
-           in(s.Value3, 0, kMostRunCards) && in(s.Value4, 0, kMostRunCards);
+    return IsSoundScoreName(s) && s.Value1 >= 0 && s.Value2 >= 0 && s.Value3 >= 0 &&
+           s.Value4 == s.Value1 + s.Value2 + s.Value3 && s.Value4 <= kMostRunCards;
 }
 
 bool IsSoundNetScore(const ScoreRecord& s) {

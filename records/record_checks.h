@@ -45,7 +45,9 @@ bool IsSoundSeat(const OpponentSeatRecord& s, TextKind nameKind);
 // with a name and counts of cards.
 bool IsSoundHighScore(const HighScoreRecord& h);
 // The numbers of the computer opponents' best runs (records 10 and 11 of
-// "scores.ran"): cards from the side, hand and hold piles and their total.
+// "scores.ran"): cards from the side, hand and hold piles, none below 0,
+// and their total, which is their sum and no more than every card of the
+// largest table.
 bool IsSoundRunScore(const ScoreRecord& s);
 // A record of "scores.ran" whose numbers may be any: only its name is checked.
 bool IsSoundScoreName(const ScoreRecord& s);

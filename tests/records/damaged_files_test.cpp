@@ -342,8 +342,9 @@ TEST_F(DamagedFilesTest, ANewBestEntersADamagedTableWithoutItsGarbage) {
 // highscore.ran or scores.ran is told (once each) and copied aside before
 // anything can be written to it; sound files say nothing. Every field of the
 // opponents' best runs (records 10 and 11 of scores.ran) is checked: side,
-// hand and hold cards 0 or more, their total no more than every card of
-// four decks, and a name the program writes; any other record's name too.
+// hand and hold cards 0 or more, their total their sum and no more than
+// every card of four decks, and a name the program writes; any other
+// record's name too.
 // The close writes a blank record in the damaged one's place (a torn one
 // made whole), and the next start says nothing.
 TEST_F(DamagedFilesTest, TheStartTellsOfDamagedScoreFilesOnce) {
@@ -371,6 +372,7 @@ TEST_F(DamagedFilesTest, TheStartTellsOfDamagedScoreFilesOnce) {
         {"negative side cards", [](auto& r) { r.Value1 = -1, r.Value2 = r.Value4 + 1; }},
         {"negative hand cards", [](auto& r) { r.Value2 = -1, r.Value1 = r.Value4 + 1; }},
         {"negative hold cards", [](auto& r) { r.Value3 = -1, r.Value1 = r.Value4 + 1; }},
+        {"a total that is not the sum of its cards", [](auto& r) { r.Value4 += 1; }},
         {"a total beyond four decks", [](auto& r) { r.Value1 = 100, r.Value2 = 100, r.Value3 = 9, r.Value4 = 209; }},
     };
     for (int n : {10, 11}) {

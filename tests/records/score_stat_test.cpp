@@ -247,7 +247,7 @@ TEST_F(ScoreStatTest, ClearingTheHighStatisticsEmptiesBothTables) {
         ASSERT_TRUE(high.write(n, e.encode()));
     }
     ASSERT_TRUE(scores.open(eng.DataFolder + "scores.ran", kScoreRecordLength, vb::RecordFile::Mode::OpenOrCreate));
-    for (int n = 1; n <= 18; ++n) ASSERT_TRUE(scores.write(n, ScoreRecord{"keep" + QString::number(n), 1, 2, 3, 4}.encode()));
+    for (int n = 1; n <= 18; ++n) ASSERT_TRUE(scores.write(n, ScoreRecord{"keep" + QString::number(n), 1, 2, 3, 6}.encode()));
 
     FrmScoreStat& w = open();
     vb::UserPicksTab(w.SSTab1, 3);
@@ -282,7 +282,7 @@ TEST_F(ScoreStatTest, ClearingTheHighStatisticsEmptiesBothTables) {
         EXPECT_EQ(bytes, (ScoreRecord{"keep" + QString::number(n), 0, 0, 0, 0}.encode())) << n;
     }
     scores.read(12, bytes);
-    EXPECT_EQ(ScoreRecord::decode(bytes).Value4, 4) << "the other records stay";
+    EXPECT_EQ(ScoreRecord::decode(bytes).Value4, 6) << "the other records stay";
     EXPECT_EQ(w.GridHigh.TextMatrix(1, 2), "");
 
     // A blanked table takes the computers' next best again.
