@@ -27,6 +27,7 @@
 #include "net/state.h"
 #include "opponent/state.h"
 #include "platform/controls.h"
+#include "platform/damaged_files.h"
 #include "platform/eventwait.h"
 #include "platform/loaded_forms.h"
 #include "platform/msgbox.h"
@@ -39,6 +40,7 @@
 #include "platform/vb.h"
 #include "records/profile.h"
 #include "records/record_checks.h"
+#include "records/record_rewrite.h"
 #include "records/saved_game_record.h"
 #include "records/score_record.h"
 #include "records/stats.h"
@@ -101,10 +103,10 @@ void StopCardFlow() {
 // Reads a record of "scores.ran" into bytes; a missing one reads as zeros,
 // a damaged one (told, never written back) as a blank record.
 Stored readScoreBytes(vb::RecordFile& f, int recordNo, QByteArray& bytes) {
-    const Stored s = ReadStoredRecord(f, recordNo, bytes, [](const QByteArray& b) {
-        return IsSoundScoreName(ScoreRecord::decode(b));
-    });
-    if (s == Stored::Damaged) bytes = ScoreRecord{}.encode();
+    const QByteArray blank = ScoreRecord{}.encode();
+    const Stored s = ReadStoredRecord(
+        f, recordNo, bytes, [](const QByteArray& b) { return IsSoundScoreName(ScoreRecord::decode(b)); }, blank);
+    if (s == Stored::Damaged) bytes = blank;
     return s;
 }
 
@@ -481,8 +483,17 @@ void ExitLeft(int whoClosed) {
     });
 
     vb::RecordFile scores;
+    // "scores.ran" did not take the close's records: the first error says why.
+    bool scoresKept = true;
+    QString scoresError;
+    const auto scoresNotKept = [&] {
+        if (scoresKept) scoresError = scores.errorText();
+        scoresKept = false;
+    };
     step("saving the settings to scores.ran", [&] {
-        return scores.open(scoresPath(), kScoreRecordLength) && SaveSettings(scores);
+        if (scores.open(scoresPath(), kScoreRecordLength) && SaveSettings(scores)) return true;
+        scoresNotKept();
+        return false;
     });
 
     step("saving the window placement to scores.ran", [&] {
@@ -516,7 +527,15 @@ void ExitLeft(int whoClosed) {
         const bool modeWritten = scores.write(kDisplayModeRecord, mode.encodeOver(bytes));
         readScoreBytes(scores, kPlacementRecord, bytes);
         const bool placeWritten = scores.write(kPlacementRecord, place.encodeOver(bytes));
+        if (!placeWritten || !modeWritten) scoresNotKept();
         return modeWritten && placeWritten;
+    });
+    step("telling that scores.ran was not written", [&] {
+        if (!scoresKept)
+            ReportFileNotWritten(scoresPath(),
+                                 QStringLiteral("The window's place and the table's settings were not kept"),
+                                 scoresError);
+        return true;
     });
 
     step("saving the profile to Prefs.sav", [] {
@@ -526,6 +545,12 @@ void ExitLeft(int whoClosed) {
     });
     scores.close();
     BackupFile().close();
+    // A file found damaged that nothing wrote to this run takes its blank
+    // records now: the next start finds it sound.
+    step("replacing the damaged records", [] {
+        damaged_files::MendAllDamaged();
+        return true;
+    });
 
     step("unloading the windows", [] {
         CleanUpFontsAndForms();

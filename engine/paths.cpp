@@ -96,7 +96,10 @@ void FailNextReplaceFileForTests(bool fail) { replaceFails = fail; }
 
 bool ReplaceFile(const QString& from, const QString& to) {
     if (std::exchange(replaceFails, false) || !damaged_files::MayWrite(to)) return false;
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) return false;
+    // The new file was written with blank records for the damaged ones.
+    damaged_files::ForgetDamagedRecords(to);
+    return true;
 }
 
 }  // namespace grisk

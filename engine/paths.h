@@ -41,6 +41,8 @@ bool CopyFileWhole(const QString& from, const QString& to);
 // Puts the file from under the name to in one step: the old file goes only
 // as the new one takes its name. False, with both as they were, when it
 // cannot (a damaged file that could not be copied aside is never replaced).
+// The new file is taken to hold blank records where the old one's were
+// found damaged: none is left to replace (damaged_files.h).
 bool ReplaceFile(const QString& from, const QString& to);
 // Tests: the next ReplaceFile fails, as a rename the folder refuses would
 // (false clears it).

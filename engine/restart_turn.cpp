@@ -35,13 +35,17 @@ void RestartTurn() {
         refuse(QStringLiteral("Huh? No turn to restart! (?)"));
         return;
     }
-    eng.TurnRestored = true;
+    const QString title = QStringLiteral("Restart Turn");
     if (eng.KeyRestartTurn) {
         recs.CurrentSlot = recs.TurnCount % 2 == 1 ? 12 : 11;
         const bool restored = RestoreSavedGame(kSavedGamesFile);
         eng.KeyRestartTurn = false;
         // A turn that could not be brought back keeps its log as it is.
-        if (!restored) return;
+        if (!restored) {
+            TellGameNotRestored(title, recs.CurrentSlot);
+            return;
+        }
+        eng.TurnRestored = true;
         eng.MoveLogPos = 1;
         BuildSaveRecord();
         WriteMoveLogRecord(1);
@@ -50,7 +54,14 @@ void RestartTurn() {
             recs.CurrentSlot = eng.MoveLogPos - 1;
             const bool restored = RestoreSavedGame(kMoveLogFile);
             eng.UndoRequested = false;
-            if (restored) eng.MoveLogPos -= 1;
+            // The move log lives for the run alone: a move that cannot be
+            // taken back is told, and the log is left as it is.
+            if (!restored) {
+                TellGameNotRestored(title);
+                return;
+            }
+            eng.TurnRestored = true;
+            eng.MoveLogPos -= 1;
         } else {
             eng.UndoRequested = false;
         }

@@ -15,6 +15,7 @@
 #include "platform/recordfile.h"
 #include "platform/vb.h"
 #include "records/record_checks.h"
+#include "records/record_fields.h"
 #include "records/record_rewrite.h"
 #include "records/score_record.h"
 #include "records/state.h"
@@ -27,13 +28,13 @@ namespace {
 // The last record of a header that is damaged: not known.
 constexpr int kUnknownLast = -1;
 
-// Record n when it is sound; a damaged one (told once) reads as blank and
-// is never taken.
-ScoreRecord readScore(vb::RecordFile& file, int n, Stored* stored = nullptr) {
+// Record n when it is sound; a damaged one (told once) reads as blank, or
+// as the blank given, which takes its place in the file, and is never taken.
+ScoreRecord readScore(vb::RecordFile& file, int n, Stored* stored = nullptr, const ScoreRecord& blank = {}) {
     ScoreRecord r;
-    const Stored s = ReadStored(file, n, r, IsSoundNetScore);
+    const Stored s = ReadStored(file, n, r, IsSoundNetScore, blank);
     if (stored) *stored = s;
-    return s == Stored::Sound ? r : ScoreRecord{};
+    return s == Stored::Sound || s == Stored::Damaged ? r : ScoreRecord{};
 }
 
 void loadCounters(const ScoreRecord& r) {
@@ -67,10 +68,15 @@ int lastInFile(const vb::RecordFile& file, int last, int players) {
     return std::min(last, groups >= 1 ? 2 + (groups - 1) * players : 1);
 }
 
-// The header (blank when damaged) and its last record, as far as the file reaches.
+// The header and its last record, as far as the file reaches. A damaged
+// header reads as blank but for its last record, which reaches as far as
+// the file does: the header that takes its place in the file keeps the
+// records after it.
 ScoreRecord readHeader(vb::RecordFile& file, int players, int& last) {
     Stored stored = Stored::Missing;
-    const ScoreRecord header = readScore(file, 1, &stored);
+    ScoreRecord blank;
+    blank.Value4 = lastInFile(file, kUnknownLast, players);
+    const ScoreRecord header = readScore(file, 1, &stored, blank);
     last = lastInFile(file, stored == Stored::Damaged ? kUnknownLast : header.Value4, players);
     return header;
 }
@@ -214,11 +220,11 @@ ScoreFileRows ReadScoreRows(const QString& path, int players) {
     // Groups: every record up to the end of the last group; none before the
     // first group is written.
     const int end = players <= 2 ? last : last >= 2 ? last + players - 1 : 1;
-    // A damaged record is left out; in a group it keeps its place, blank.
+    // A damaged record (or the blank one that took its place) is no
+    // opponent's and is left out; in a group it keeps its place, blank.
     for (int k = 2; k <= end; ++k) {
-        Stored stored = Stored::Missing;
-        const ScoreRecord r = readScore(file, k, &stored);
-        if (stored != Stored::Damaged || players > 2) out.rows.push_back(r);
+        const ScoreRecord r = readScore(file, k);
+        if (players > 2 || !StoredText(r.Name).isEmpty()) out.rows.push_back(r);
     }
     return out;
 }

@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/msgbox.h"
 
@@ -15,6 +20,7 @@ namespace {
 struct Damage {
     QString copy;           // the copy aside that holds the damaged bytes
     bool copyFailed = false;
+    QMap<qint64, QByteArray> blanks;  // by offset: the blank records still to write
 };
 
 QHash<QString, Damage>& registry() {
@@ -68,28 +74,48 @@ QString keepAside(const QString& path, qint64 offset, qint64 length) {
 
 void tell(const QString& path, const Damage& d) {
     const QString name = QFileInfo(path).fileName();
-    QString text = "The file \"" + name +
-                   "\" is damaged: what could not be read in it is left out, and left as it is.\n\n";
+    QString text = "The file \"" + name + "\" is damaged: what could not be read in it is left out";
     if (d.copyFailed)
-        text += QStringLiteral("It could not be copied aside, so nothing will be written to it.");
+        text += QStringLiteral(".\n\nIt could not be copied aside, so nothing will be written to it.");
     else
-        text += "A copy of it is kept as \"" + QFileInfo(d.copy).fileName() + "\".";
+        text += ", and blank records take its place the next time the file is written (when the game closes at "
+                "the latest).\n\nA copy of the file as it was is kept as \"" +
+                QFileInfo(d.copy).fileName() + "\".";
     qWarning("%s is damaged; copy aside: %s", qUtf8Printable(path), qUtf8Printable(d.copy));
     vb::MsgBox(text, vb::vbExclamation);
 }
 
+// Writes all of bytes at offset, or returns false.
+bool writeAt(int fd, const QByteArray& bytes, qint64 offset) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done),
+                                   static_cast<off_t>(offset + done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        done += w;
+    }
+    return true;
+}
+
 }  // namespace
 
-void ReportDamaged(const QString& path, qint64 offset, qint64 length) {
-    const QString k = key(path);
-    const bool first = !registry().contains(k);
-    Damage& d = registry()[k];
+QString KeepDamaged(const QString& path, qint64 offset, const QByteArray& blank) {
+    Damage& d = registry()[key(path)];
+    const qint64 length = blank.size();
     const QByteArray span = bytesAt(path, offset, length);
     if (d.copy.isEmpty() || !holdsSpan(d.copy, span, offset, QFileInfo(path).size())) {
         d.copy = keepAside(path, offset, length);
         d.copyFailed = d.copy.isEmpty();
     }
-    if (first) tell(path, registry()[k]);
+    d.blanks.insert(offset, blank);
+    return d.copy;
+}
+
+void ReportDamaged(const QString& path, qint64 offset, const QByteArray& blank) {
+    const bool first = !registry().contains(key(path));
+    KeepDamaged(path, offset, blank);
+    if (first) tell(path, registry()[key(path)]);
 }
 
 bool IsDamaged(const QString& path) { return !registry().isEmpty() && registry().contains(key(path)); }
@@ -103,6 +129,33 @@ bool MayWrite(const QString& path) {
 QString CopyAside(const QString& path) {
     const auto it = registry().constFind(key(path));
     return it == registry().constEnd() ? QString() : it->copy;
+}
+
+bool MendDamaged(const QString& path) {
+    if (registry().isEmpty()) return true;
+    const auto it = registry().find(key(path));
+    if (it == registry().end() || it->blanks.isEmpty()) return true;
+    if (it->copyFailed) return false;
+    // The file as it is (never made anew: one that is gone has nothing to mend).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    for (auto b = it->blanks.begin(); b != it->blanks.end();)
+        b = writeAt(fd, b.value(), b.key()) ? it->blanks.erase(b) : std::next(b);
+    const bool closed = ::close(fd) == 0;
+    if (!closed) qWarning("%s: the blank records may not have reached the disk", qUtf8Printable(path));
+    return it->blanks.isEmpty();
+}
+
+void MendAllDamaged() {
+    const QStringList paths = registry().keys();
+    for (const QString& path : paths)
+        if (!MendDamaged(path)) qWarning("%s: its damaged records are not replaced", qUtf8Printable(path));
+}
+
+void ForgetDamagedRecords(const QString& path) {
+    if (registry().isEmpty()) return;
+    const auto it = registry().find(key(path));
+    if (it != registry().end()) it->blanks.clear();
 }
 
 void ResetForTests() { registry().clear(); }

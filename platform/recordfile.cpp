@@ -75,9 +75,14 @@ bool RecordFile::open(const QString& path, int recordLength, Mode mode) {
     int flags = O_RDWR | O_CLOEXEC;
     if (mode == Mode::OpenOrCreate) flags |= O_CREAT;
     int fd = ::open(name.constData(), flags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS) && mode == Mode::OpenExisting) {
-        // A read-only file can still be read; its writes then fail.
+    readOnlyReason_ = 0;
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM) && mode == Mode::OpenExisting) {
+        // A file that may not be written (read-only, on a read-only file
+        // system, or immutable) can still be read; its writes then fail
+        // for that reason.
+        const int reason = errno;
         fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) readOnlyReason_ = reason;
     }
     if (fd < 0) {
         error_ = systemError(path, errno);
@@ -164,9 +169,11 @@ bool RecordFile::write(int recordNo, const QByteArray& record) {
         return false;
     }
     if ((::fcntl(fd_, F_GETFL) & O_ACCMODE) == O_RDONLY) {
-        error_ = systemError(path_, EBADF) + QStringLiteral(" (opened read-only)");
+        error_ = systemError(path_, readOnlyReason_ != 0 ? readOnlyReason_ : EBADF);
         return false;
     }
+    // Damaged records found in the file are replaced by blank ones first.
+    if (!damaged_files::MendDamaged(path_)) qWarning("%s: its damaged records are not replaced", qUtf8Printable(path_));
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
         error_ = systemError(path_, errno);

@@ -56,6 +56,7 @@ private:
     QString path_;
     int length_ = 0;
     int fd_ = -1;
+    int readOnlyReason_ = 0;  // why the file was opened for reading only
     QString error_;
 };
 

@@ -348,9 +348,9 @@ bool FrmScoreStat::storedRecords(QList<QByteArray>& records) {
     const QByteArray blank = PlayerProfileRecord{}.encode();
     for (int n = 1, count = prefs_.recordCount(); n <= count; ++n) {
         QByteArray bytes;
-        switch (ReadStoredRecord(prefs_, n, bytes, [](const QByteArray& b) {
-            return IsSoundProfile(PlayerProfileRecord::decode(b));
-        })) {
+        switch (ReadStoredRecord(
+            prefs_, n, bytes, [](const QByteArray& b) { return IsSoundProfile(PlayerProfileRecord::decode(b)); },
+            blank)) {
         case Stored::Sound: records << bytes; break;
         case Stored::Damaged: {
             // A damaged player's place is written blank; a damaged shared

@@ -390,6 +390,10 @@ bool SavePrefs(bool Apply) {
         // make it read as sound.
         if (status == Stored::Damaged && recs.CurrentProfile != 1 && isTornLast(f, recs.CurrentProfile))
             status = Stored::Missing;
+        // A place without a name (a removed player's, or the blank record
+        // that took a damaged one's place) is a new player's too.
+        if (status == Stored::Sound && recs.CurrentProfile != 1 && StoredText(own.Seats(0).Name).isEmpty())
+            status = Stored::Missing;
         if (status == Stored::Missing && recs.CurrentProfile != 1) {
             // A new player's record: the options and opponents in force, and
             // no games yet.

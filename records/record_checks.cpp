@@ -15,9 +15,6 @@ namespace grisk {
 
 namespace {
 
-// Every card of the largest table: the most a run can count.
-constexpr int kMostCards = 4 * 52;
-
 bool printable(char16_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF); }
 
 bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -68,7 +65,7 @@ bool IsSoundProfile(const PlayerProfileRecord& p) {
     // The options have their own reading rules: a word out of range is read
     // as its default (the profile's reader), a flag word as true when it is
     // not 0. The statistics and the names have none.
-    bool statistics = allIn(p.BestRuns, 0, kMostCards) && allIn(p.GamesPlayed, 0, 32767);
+    bool statistics = allIn(p.BestRuns, 0, kMostRunCards) && allIn(p.GamesPlayed, 0, 32767);
     for (int slot = 0; slot <= 6; ++slot) statistics = statistics && in(p.GamesWon(slot), 0, p.GamesPlayed(slot));
     bool seats = IsSoundSeat(p.Seats(0), TextKind::Name);
     for (int s = 1; s <= 3; ++s) seats = seats && IsSoundSeat(p.Seats(s), TextKind::FileName);
@@ -77,8 +74,8 @@ bool IsSoundProfile(const PlayerProfileRecord& p) {
 
 bool IsSoundHighScore(const HighScoreRecord& h) {
     if (!IsStoredText(h.PlayerName, TextKind::Name)) return false;
-    const bool counts = in(h.Side, 0, kMostCards) && in(h.Hand, 0, kMostCards) && in(h.Hold, 0, kMostCards) &&
-                        in(h.Total, 0, kMostCards);
+    const bool counts = in(h.Side, 0, kMostRunCards) && in(h.Hand, 0, kMostRunCards) && in(h.Hold, 0, kMostRunCards) &&
+                        in(h.Total, 0, kMostRunCards);
     if (h.When == 0) return counts && StoredText(h.PlayerName).isEmpty();
     return counts && isStoredDay(h.When) && !StoredText(h.PlayerName).isEmpty();
 }
@@ -86,8 +83,8 @@ bool IsSoundHighScore(const HighScoreRecord& h) {
 bool IsSoundScoreName(const ScoreRecord& s) { return IsStoredText(s.Name, TextKind::Text); }
 
 bool IsSoundRunScore(const ScoreRecord& s) {
-    return IsSoundScoreName(s) && in(s.Value1, 0, kMostCards) && in(s.Value2, 0, kMostCards) &&
-           in(s.Value3, 0, kMostCards) && in(s.Value4, 0, kMostCards);
+    return IsSoundScoreName(s) && s.Value1 >= 0 && s.Value2 >= 0 && s.Value3 >= 0 &&
+           s.Value4 == s.Value1 + s.Value2 + s.Value3 && s.Value4 <= kMostRunCards;
 }
 
 bool IsSoundNetScore(const ScoreRecord& s) {
@@ -103,7 +100,7 @@ bool IsSoundPersonality(const PersonalityRecord& p) {
 }
 
 Stored ReadStoredRecord(vb::RecordFile& f, int n, QByteArray& bytes,
-                        const std::function<bool(const QByteArray&)>& check) {
+                        const std::function<bool(const QByteArray&)>& check, const QByteArray& blank) {
     switch (f.read(n, bytes)) {
     case vb::ReadStatus::Failed: return Stored::Unreadable;
     case vb::ReadStatus::PastEnd: return Stored::Missing;
@@ -112,7 +109,10 @@ Stored ReadStoredRecord(vb::RecordFile& f, int n, QByteArray& bytes,
         break;
     case vb::ReadStatus::Partial: break;
     }
-    damaged_files::ReportDamaged(f.path(), static_cast<qint64>(n - 1) * f.recordLength(), f.recordLength());
+    // The blank takes the whole record's place, whatever its kind gave.
+    QByteArray whole = blank.left(f.recordLength());
+    whole.append(QByteArray(f.recordLength() - whole.size(), '\0'));
+    damaged_files::ReportDamaged(f.path(), static_cast<qint64>(n - 1) * f.recordLength(), whole);
     return Stored::Damaged;
 }
 

@@ -8,7 +8,8 @@
 // record with its check and reports a damaged one (damaged_files.h): the
 // player is told once which file is damaged, the file is copied aside, and
 // the caller leaves the record out: nothing read from it is used or
-// written anywhere.
+// written anywhere. The blank record it stands for takes its place in the
+// file at the first write (or at the close).
 #pragma once
 
 #include <QByteArray>
@@ -18,6 +19,9 @@
 #include "platform/recordfile.h"
 
 namespace grisk {
+
+// Every card of the largest table: the most cards a run can count.
+constexpr int kMostRunCards = 4 * 52;
 
 struct PlayerProfileRecord;
 struct OpponentSeatRecord;
@@ -41,7 +45,9 @@ bool IsSoundSeat(const OpponentSeatRecord& s, TextKind nameKind);
 // with a name and counts of cards.
 bool IsSoundHighScore(const HighScoreRecord& h);
 // The numbers of the computer opponents' best runs (records 10 and 11 of
-// "scores.ran"): cards from the side, hand and hold piles and their total.
+// "scores.ran"): cards from the side, hand and hold piles, none below 0,
+// and their total, which is their sum and no more than every card of the
+// largest table.
 bool IsSoundRunScore(const ScoreRecord& s);
 // A record of "scores.ran" whose numbers may be any: only its name is checked.
 bool IsSoundScoreName(const ScoreRecord& s);
@@ -58,18 +64,21 @@ enum class Stored {
 };
 
 // Reads record n of f and checks it; bytes holds what was read. A damaged
-// record is reported here.
+// record is reported here, with blank as the record to take its place in
+// the file (damaged_files.h).
 Stored ReadStoredRecord(vb::RecordFile& f, int n, QByteArray& bytes,
-                        const std::function<bool(const QByteArray&)>& check);
+                        const std::function<bool(const QByteArray&)>& check, const QByteArray& blank);
 
-// The same, decoded: out holds the record when it is Sound, a blank record
-// (as the program writes one) when it is Damaged, else the record of zero
-// bytes that a missing one reads as.
+// The same, decoded: out holds the record when it is Sound, blank when it
+// is Damaged (a blank record as the program writes one, unless the caller
+// gives another), else the record of zero bytes that a missing one reads
+// as.
 template <class Record>
-Stored ReadStored(vb::RecordFile& f, int n, Record& out, bool (*check)(const Record&)) {
+Stored ReadStored(vb::RecordFile& f, int n, Record& out, bool (*check)(const Record&), const Record& blank = Record{}) {
     QByteArray bytes;
-    const Stored s = ReadStoredRecord(f, n, bytes, [check](const QByteArray& b) { return check(Record::decode(b)); });
-    out = s == Stored::Damaged ? Record{} : Record::decode(s == Stored::Sound ? bytes : QByteArray());
+    const Stored s = ReadStoredRecord(
+        f, n, bytes, [check](const QByteArray& b) { return check(Record::decode(b)); }, blank.encode());
+    out = s == Stored::Damaged ? blank : Record::decode(s == Stored::Sound ? bytes : QByteArray());
     return s;
 }
 

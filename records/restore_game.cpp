@@ -110,6 +110,10 @@ bool RestoreSavedGame(int FileNo) {
     if (!file.isOpen() || file.read(recs.CurrentSlot, bytes) != vb::ReadStatus::Ok) return false;
     saved = SavedGameRecord::decode(bytes);
     if (!PlayableSavedGame(saved)) return false;
+    // An undo brings the turn's runs back from the title: a title whose
+    // runs no turn can have makes the record damaged.
+    std::array<int, 6> runs{};
+    if (eng.UndoRequested && !TitleRuns(saved.Title, runs)) return false;
     if (link.Online() && !link.CanPlaySavedGame(saved.NumPlayers, saved.NumCenters)) {
         eng.SkipGameSave = true;
         return false;

@@ -1,5 +1,6 @@
 #include "records/saved_games.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -7,7 +8,11 @@
 #include "engine/open_files.h"
 #include "engine/player_record.h"
 #include "engine/state.h"
+#include "platform/damaged_files.h"
+#include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "platform/vberror.h"
+#include "records/record_checks.h"
 #include "records/record_fields.h"
 #include "records/record_rewrite.h"
 #include "records/state.h"
@@ -32,6 +37,12 @@ void putSeat(SavedGameRecord& r, int seat, const PlayerRecord& rec) {
         r.SeatHoldCount(j, p) = rec.HoldTable(p, 1);
         r.SeatHoldRun(j, p) = rec.HoldTable(p, 2);
     }
+}
+
+// The first word of a title, "AutoSave" for a blank one.
+QString titleName(const QString& title) {
+    const QStringList words = vb::Trim(title).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words.isEmpty() ? QStringLiteral("AutoSave") : words.first();
 }
 
 }  // namespace
@@ -91,7 +102,13 @@ void AutoSaveGame() {
 
 void WriteMoveLogRecord(int recordNo) {
     vb::RecordFile& log = MoveLogFile();
-    if (log.isOpen() && !log.write(recordNo, recs.SaveRecord.encode()))
+    if (!log.isOpen()) return;
+    // The first record is the turn's start, which has no runs yet: its title
+    // carries none, whatever the game was saved under (a player's title may
+    // hold any words).
+    SavedGameRecord r = recs.SaveRecord;
+    if (recordNo == 1) r.Title = titleName(r.Title);
+    if (!log.write(recordNo, r.encode()))
         ReportFileNotWritten(log.path(), QStringLiteral("A move could not be kept for the undo"), log.errorText());
 }
 
@@ -105,18 +122,50 @@ bool ReadSavedGame(vb::RecordFile& file, int recordNo, SavedGameRecord& out) {
 QString TitleWithRuns(const QString& title) {
     QString numbers;
     for (int c = 0; c <= 5; ++c) numbers += vb::Str(recs.BestRun(1, c));
-    const QStringList words = vb::Trim(title).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString first = words.isEmpty() ? QStringLiteral("AutoSave") : words.first();
+    const QString first = titleName(title);
     // The numbers always fit: the word gives way.
     return first.left(std::max<int>(0, kSavedGameTitleLength - static_cast<int>(numbers.size()))) + numbers;
 }
 
-void RunsFromTitle(const QString& title) {
+bool TitleRuns(const QString& title, std::array<int, 6>& runs) {
     const QStringList words = vb::Trim(title).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int c = 0; c <= 5; ++c) {
         const QString word = c + 1 < words.size() ? words[c + 1] : QString();
-        recs.BestRun(1, c) = vb::ClampToInteger(static_cast<long long>(vb::Fix(vb::Val(word))));
+        double value = 0;
+        try {
+            value = vb::Fix(vb::Val(word));
+        } catch (const vb::Error&) {
+            return false;  // beyond any number
+        }
+        if (!(value >= 0 && value <= kMostRunCards)) return false;
+        runs[static_cast<std::size_t>(c)] = static_cast<int>(value);
     }
+    return true;
+}
+
+bool RunsFromTitle(const QString& title) {
+    std::array<int, 6> runs{};
+    if (!TitleRuns(title, runs)) return false;
+    for (int c = 0; c <= 5; ++c) recs.BestRun(1, c) = runs[static_cast<std::size_t>(c)];
+    return true;
+}
+
+void TellGameNotRestored(const QString& title, int recordNo) {
+    QString text = QStringLiteral("This saved game is empty or damaged and cannot be restored.");
+    vb::RecordFile& backup = BackupFile();
+    SavedGameRecord r;
+    if (recordNo > 0 && ReadSavedGame(backup, recordNo, r) && HoldsGame(r) && !PlayableSavedGame(r)) {
+        const QString name = QFileInfo(backup.path()).fileName();
+        const QString copy = damaged_files::KeepDamaged(
+            backup.path(), static_cast<qint64>(recordNo - 1) * kSavedGameRecordLength, SavedGameRecord{}.encode());
+        text = QStringLiteral("This saved game is damaged and cannot be restored.\n\n");
+        if (copy.isEmpty())
+            text += "\"" + name + "\" could not be copied aside, so nothing will be written to it.";
+        else
+            text += "A copy of \"" + name + "\" as it was is kept as \"" + QFileInfo(copy).fileName() +
+                    "\", and the game's place is emptied the next time the file is written.";
+    }
+    vb::MsgBox(text, vb::vbOKOnly + vb::vbExclamation, title);
 }
 
 }  // namespace grisk

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace vb {
 class RecordFile;
@@ -59,8 +60,19 @@ bool ReadSavedGame(vb::RecordFile& file, int recordNo, SavedGameRecord& out);
 // columns 0..5) as numbers after its first word ("AutoSave" for a blank
 // title), the word shortened when the numbers would not fit.
 QString TitleWithRuns(const QString& title);
-// The human's runs of the turn back from such a title: its second to
-// seventh words as numbers (0 for a word that is missing or no number).
-void RunsFromTitle(const QString& title);
+// The human's runs of the turn in such a title: its second to seventh
+// words as numbers (0 for a word that is missing or no number). False when
+// one is a number that no run can count (below 0, above every card of the
+// largest table, or beyond any number): the record is damaged.
+bool TitleRuns(const QString& title, std::array<int, 6>& runs);
+// The same into the turn's runs (BestRun row 1); false, with the runs as
+// they were, for a title that TitleRuns refuses.
+bool RunsFromTitle(const QString& title);
+// The box that says a saved game (or a move of the move log) cannot be
+// restored, under the title of the command that asked for it. Record
+// recordNo of the saved games (0: none) that holds a game the table cannot
+// take is damaged: it is copied aside (damaged_files.h), the box says so,
+// and an empty slot takes its place the next time the file is written.
+void TellGameNotRestored(const QString& title, int recordNo = 0);
 
 }  // namespace grisk

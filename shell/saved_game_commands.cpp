@@ -39,16 +39,12 @@ void noMoveToRestore(const QString& title) {
     vb::MsgBox(QStringLiteral("No move to restore!"), vb::vbOKOnly + vb::vbCritical, title);
 }
 
-void damagedGame(const QString& title) {
-    vb::MsgBox(QStringLiteral("This saved game is empty or damaged and cannot be restored."),
-               vb::vbOKOnly + vb::vbExclamation, title);
-}
-
 // Record n of the saved games when it holds a game that can be played;
-// else a box (titled title) says it cannot be restored.
+// else a box (titled title) says it cannot be restored (and a damaged one
+// is copied aside and emptied).
 bool playableRecord(int n, const QString& title, SavedGameRecord& out) {
     if (ReadSavedGame(BackupFile(), n, out) && HoldsGame(out) && PlayableSavedGame(out)) return true;
-    damagedGame(title);
+    TellGameNotRestored(title, n);
     return false;
 }
 
@@ -76,7 +72,7 @@ bool restore(const QString& title) {
     if (RestoreSavedGame(kSavedGamesFile)) return true;
     eng.ReplayMode = false;
     if (dealShown) deal.setVisible(true);
-    if (!eng.SkipGameSave) damagedGame(title);
+    if (!eng.SkipGameSave) TellGameNotRestored(title, recs.CurrentSlot);
     return false;
 }
 
@@ -91,15 +87,21 @@ bool chosenInWindow(FrmSave& w) {
     return !eng.SkipGameSave;
 }
 
+// Record numbers are 16-bit: a typed number past the last one stands as
+// this one, which no file reaches.
+constexpr int kPastLastRecordNumber = 32768;
+
 // The record number typed into a prepared position's input box: a whole
-// number lowest..32767 of digits alone; 0 for any other answer.
-int typedRecordNumber(const QString& answer, int lowest) {
+// number of digits alone (one past 32767 or longer reads as
+// kPastLastRecordNumber); 0 for any other answer.
+int typedRecordNumber(const QString& answer) {
     const QString text = answer.trimmed();
-    if (text.isEmpty() || text.size() > 5) return 0;
-    for (const QChar c : text)
-        if (!c.isDigit() || c.unicode() > '9') return 0;
-    const int n = text.toInt();
-    return n >= lowest && n <= 32767 ? n : 0;
+    int n = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < '0' || c.unicode() > '9') return 0;
+        n = std::min(n * 10 + (c.unicode() - '0'), kPastLastRecordNumber);
+    }
+    return n;
 }
 
 void notSaved(const vb::RecordFile& backup) {
@@ -224,7 +226,7 @@ void RestartGameCommand() {
         return;
     }
     if (!PlayableSavedGame(dealt)) {
-        damagedGame(title);
+        TellGameNotRestored(title, kDealtGameRecord);
         return;
     }
     const bool host = inet.NetPeers != 0 && inet.IsHost == 1;
@@ -251,12 +253,13 @@ void RestartGameCommand() {
 void TutorialSaveCommand() {
     const QString answer = vb::InputBox(QStringLiteral("Enter a slot number to save this game (31-)"),
                                         QStringLiteral("Tutorial Game"));
-    const int n = typedRecordNumber(answer, kFirstPreparedRecord);
-    if (n == 0 || anotherSeatPlays()) return;
+    const int n = typedRecordNumber(answer);
+    if (n < kFirstPreparedRecord || anotherSeatPlays()) return;
     vb::RecordFile& backup = BackupFile();
     // A position replaces one the file holds or goes right after the last:
     // a number far beyond would grow the file by every record before it.
-    const int last = std::max(backup.recordCount() + 1, kFirstPreparedRecord);
+    const int last =
+        std::min(std::max(backup.recordCount() + 1, kFirstPreparedRecord), kPastLastRecordNumber - 1);
     if (n > last) {
         vb::MsgBox("Enter a slot number from" + vb::Str(kFirstPreparedRecord) + " to" + vb::Str(last) + ".",
                    vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Tutorial Game"));
@@ -270,7 +273,8 @@ void TutorialSaveCommand() {
 void TutorialRestoreCommand() {
     const QString answer = vb::InputBox(QStringLiteral("Enter the record number to restore a game (31-)"),
                                         QStringLiteral("Tutorial Game"));
-    const int n = typedRecordNumber(answer, 1);
+    // A number past the file's records reads an empty record, which is refused.
+    const int n = typedRecordNumber(answer);
     if (n == 0 || anotherSeatPlays()) return;
     recs.CurrentSlot = n;
     restore(QStringLiteral("Tutorial Game"));

@@ -16,6 +16,7 @@
 #include "table/frm_grisk.h"
 #include "app/startup.h"
 #include "engine/state.h"
+#include "platform/damaged_files.h"
 #include "platform/msgbox.h"
 #include "platform/recordfile.h"
 #include "platform/twips.h"
@@ -77,10 +78,12 @@ protected:
     // before the table shows.
     void startWithoutSignIn() { grisk::frmGrisk().Show(); }
     void close() { grisk::frmGrisk().windowClosed(); }
-    // A later start of the program, after a close: the player is known.
+    // A later start of the program, after a close: the player is known. It
+    // is a new run: no file has been found damaged yet.
     void restart() {
         grisk::ReleaseFrmGrisk();
         grisk::ResetAllState();
+        damaged_files::ResetForTests();
         startWithoutSignIn();
     }
 

@@ -356,7 +356,9 @@ TEST_F(SaveWindowTest, TheSavedGameRowsRefuseWhatTheyCannotDo) {
                  store(n, r);
              }
          },
-         "This saved game is empty or damaged and cannot be restored.", "Previous Turn", vb::vbExclamation},
+         "This saved game is damaged and cannot be restored.\n\nA copy of \"backup.sav\" as it was is kept as "
+         "\"backup.sav.damaged\", and the game's place is emptied the next time the file is written.",
+         "Previous Turn", vb::vbExclamation},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

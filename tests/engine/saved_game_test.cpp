@@ -3,6 +3,8 @@
 // back, and records that are not restored.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/display.h"
@@ -186,7 +188,8 @@ TEST_F(SavedGameTest, ARestartInANewSessionBringsBackTheLastSessionsDeal) {
 }
 
 // A damaged record is refused with a box and nothing of it is taken: not
-// the table, not the rules, not the restart point.
+// the table, not the rules, not the restart point. The file is copied aside
+// and the next write to it empties the slot.
 TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
     struct Case {
         const char* field;
@@ -274,8 +277,11 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
         if (bad.Pturn == 0) {
             EXPECT_TRUE(boxes().isEmpty()) << "an empty slot cannot be picked";
         } else {
+            // The box names the file and its copy aside.
             ASSERT_EQ(boxes().size(), 1);
-            EXPECT_EQ(boxes()[0], "This saved game is empty or damaged and cannot be restored.");
+            EXPECT_TRUE(boxes()[0].startsWith("This saved game is damaged and cannot be restored.\n\nA copy of "
+                                              "\"backup.sav\" as it was is kept as \"backup.sav.damaged"))
+                << boxes()[0].toStdString();
             EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Restore Game");
         }
         EXPECT_EQ(table_(), before) << RecordDifferences(table_(), before);
@@ -286,6 +292,10 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
         BackupFile().read(13, now);
         EXPECT_EQ(now, restartPoint);
         EXPECT_FALSE(eng.ReplayMode);
+        // The next write to the file empties the damaged slot: it is not
+        // offered again.
+        store(5, good);
+        EXPECT_FALSE(HoldsGame(stored(3)));
     }
     // Places of seats away from the table are not read: seat 4 of a game
     // of three may hold anything.
@@ -297,6 +307,85 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
     restoreFrom(3);
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_EQ(eng.NumPlayers, 3);
+}
+
+// An undo takes the turn's runs back from the title of the move-log record
+// it restores. A title whose runs no turn can have (beyond any number, or
+// outside 0 to every card of four decks) makes the record damaged: the undo
+// is refused with the box, and the table, the runs and the log stay as they
+// were. Any other title is taken, a word that is no number as 0.
+TEST_F(SavedGameTest, AnUndoToAMoveWhoseTitleHoldsRunsNoTurnHasIsRefused) {
+    const struct {
+        const char* title;
+        bool taken;
+        std::array<int, 6> runs;  // when taken
+    } cases[] = {
+        {"AutoSave 1e300", false, {}},
+        {"AutoSave 1e999 0 0 1 0 0", false, {}},
+        {"AutoSave 1 0 0 1 0 -1e999", false, {}},
+        {"AutoSave 32768", false, {}},
+        {"AutoSave 1 -1 0 1 0 0", false, {}},
+        {"AutoSave 1 0 0 1 0 209", false, {}},
+        {"AutoSave &HFFFF", false, {}},
+        {"AutoSave 1 0 0 1 0 0", true, {1, 0, 0, 1, 0, 0}},
+        {"AutoSave 208 0 0 208 0 0", true, {208, 0, 0, 208, 0, 0}},
+        {"AutoSave 2.9 x", true, {2, 0, 0, 0, 0, 0}},
+        {"3P_Tuesday", true, {0, 0, 0, 0, 0, 0}},
+    };
+    deal(2, 9);
+    ASSERT_TRUE(GreedyPlayOne());
+    ASSERT_TRUE(GreedyPlayOne());
+    ASSERT_EQ(eng.MoveLogPos, 3);
+    SavedGameRecord afterFirst = stored(2, MoveLogFile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        afterFirst.Title = c.title;
+        EXPECT_TRUE(MoveLogFile().write(2, afterFirst.encode()));
+        const SavedGameRecord before = table_();
+        for (int k = 0; k <= 5; ++k) recs.BestRun(1, k) = 7;
+        vb::msgbox_script::clearShown();
+
+        eng.UndoRequested = true;
+        RestartTurn();
+        EXPECT_FALSE(eng.UndoRequested);
+        std::array<int, 6> runs{};
+        for (int k = 0; k <= 5; ++k) runs[k] = recs.BestRun(1, k);
+        if (c.taken) {
+            EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
+            EXPECT_EQ(table_(), untitled(afterFirst));
+            EXPECT_EQ(runs, c.runs);
+            EXPECT_EQ(eng.MoveLogPos, 2);
+            // The second move again, for the next case.
+            EXPECT_TRUE(GreedyPlayOne());
+        } else {
+            EXPECT_EQ(boxes(), QStringList{"This saved game is empty or damaged and cannot be restored."});
+            if (!vb::msgbox_script::shown().empty()) EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Restart Turn");
+            EXPECT_EQ(table_(), before) << RecordDifferences(table_(), before);
+            EXPECT_EQ(runs, (std::array<int, 6>{7, 7, 7, 7, 7, 7}));
+            EXPECT_EQ(eng.MoveLogPos, 3);
+            EXPECT_EQ(eng.Pturn, 1);
+        }
+    }
+}
+
+// A player's title may hold any words: a game saved under one is put back,
+// and an undo to the start of its turn takes none of them for runs.
+TEST_F(SavedGameTest, AnUndoToTheStartOfARestoredGamesTurnTakesNoRunsFromItsTitle) {
+    deal(2, 9);
+    playATurn();
+    saveInto(4, "2P_ 1e999 -5");
+    ASSERT_EQ(stored(4).Title.trimmed(), "2P_ 1e999 -5");
+    const SavedGameRecord saved = table_();
+    restoreFrom(4);
+    ASSERT_EQ(table_(), saved);
+    ASSERT_TRUE(GreedyPlayOne());
+    vb::msgbox_script::clearShown();
+    eng.UndoRequested = true;
+    RestartTurn();
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
+    EXPECT_EQ(table_(), saved);
+    EXPECT_EQ(eng.MoveLogPos, 1);
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(recs.BestRun(1, k), 0) << k;
 }
 
 // A whole game is taken however its decks are numbered: 1..52 in every deck

@@ -243,23 +243,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A damaged score file: the player is told once which file it is, the file
-// is copied aside and left as it is; the window leaves the damaged records
-// out, and a game still counts without taking anything from them.
+// is copied aside and left as it is while it is looked at; the window leaves
+// the damaged records out, and a game still counts without taking anything
+// from them. That first write puts blank records in the damaged ones'
+// places, and the header keeps the records after it.
 TEST_F(InternetScoresTest, ADamagedScoreFileIsToldCopiedAsideAndNothingOfItIsTaken) {
     const std::vector<net_test::ScoreRow> sound = {{"Ann", 3, 2, 10, 3}, {"Bob", 2, 1, 4, 3}, {"Cy", 1, 1, 6, 3}};
     const QByteArray whole = scoreFile(sound);
     struct Case {
         QString what;
         QByteArray bytes;
-        QStringList rows;  // the opponents the window shows
+        QStringList rows;           // the opponents the window shows
+        std::vector<int> damaged;   // the records after the header that are
     };
-    std::vector<Case> cases{{"random bytes", records_test::noise(3 * kScoreRecordLength, 21), {}}};
+    std::vector<Case> cases{{"random bytes", records_test::noise(3 * kScoreRecordLength, 21), {}, {2, 3}}};
     int at = 0;
     for (int width : {30, 2, 2, 2}) {
         at += width;
-        cases.push_back({QStringLiteral("the header cut at %1").arg(at), whole.left(at), {}});
+        cases.push_back({QStringLiteral("the header cut at %1").arg(at), whole.left(at), {}, {}});
         cases.push_back({QStringLiteral("the last record cut at %1").arg(at),
-                         whole.left(2 * kScoreRecordLength + at), {"Bob"}});
+                         whole.left(2 * kScoreRecordLength + at), {"Bob"}, {3}});
     }
     const std::vector<std::pair<QString, net_test::ScoreRow>> bobs = {
         {"a control character in the name", {"B\x02ob", 2, 1, 4, 3}},
@@ -268,7 +271,7 @@ TEST_F(InternetScoresTest, ADamagedScoreFileIsToldCopiedAsideAndNothingOfItIsTak
         {"more wins than games", {"Bob", 2, 3, 4, 3}},
     };
     for (const auto& [what, bob] : bobs)
-        cases.push_back({what, scoreFile({sound[0], bob, sound[2]}), {"Cy"}});
+        cases.push_back({what, scoreFile({sound[0], bob, sound[2]}), {"Cy"}, {2}});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what.toStdString());
@@ -284,14 +287,17 @@ TEST_F(InternetScoresTest, ADamagedScoreFileIsToldCopiedAsideAndNothingOfItIsTak
         EXPECT_EQ(readFile(eng.UserFolder + "Ann_2.ran"), c.bytes) << "looking changes nothing";
 
         // A game against Dee counts after the records there; the damaged
-        // ones stay as they were, and no number of theirs is taken.
+        // ones are blank now, the sound ones as they were, and no number of
+        // the damaged ones is taken.
         gameOver(0, {{"Dee", 5}});
         Scores_Net("");
         const QByteArray now = readFile(eng.UserFolder + "Ann_2.ran");
         const int count = static_cast<int>((c.bytes.size() + kScoreRecordLength - 1) / kScoreRecordLength);
-        if (c.bytes.size() > kScoreRecordLength) {
-            EXPECT_EQ(now.mid(kScoreRecordLength, c.bytes.size() - kScoreRecordLength), c.bytes.mid(kScoreRecordLength))
-                << "the other records keep their bytes";
+        for (int k = 2; k <= count; ++k) {
+            const bool damaged = std::find(c.damaged.begin(), c.damaged.end(), k) != c.damaged.end();
+            EXPECT_EQ(now.mid((k - 1) * kScoreRecordLength, kScoreRecordLength),
+                      damaged ? ScoreRecord{}.encode() : c.bytes.mid((k - 1) * kScoreRecordLength, kScoreRecordLength))
+                << k;
         }
         const ScoreRecord dee = record(std::max(count, 1) + 1);
         EXPECT_EQ(name(dee), "Dee");

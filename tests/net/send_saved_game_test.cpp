@@ -30,7 +30,9 @@ using grisk_test::ScriptedPeer;
 
 namespace {
 
-const QString kDamaged = "This saved game is empty or damaged and cannot be restored.";
+const QString kDamaged =
+    "This saved game is damaged and cannot be restored.\n\nA copy of \"backup.sav\" as it was is kept as "
+    "\"backup.sav.damaged\", and the game's place is emptied the next time the file is written.";
 
 void ctrlR() {
     int key = 'R';

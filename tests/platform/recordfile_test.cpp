@@ -1,8 +1,10 @@
 // Fixed-length record files and the packing of their fields.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -232,24 +234,45 @@ private:
     bool root_;
 };
 
-TEST_F(RecordFileTest, ReadOnlyFileCanBeReadButNotWritten) {
-    const QString file = path("ro.dat");
-    setContents(file, "aaaa");
-    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadOther));
-    ASSERT_TRUE(QFile::setPermissions(QFileInfo(file).path(),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                          QFileDevice::ReadOther | QFileDevice::ExeOther));
-    RecordFile rf;
-    {
-        AsOrdinaryUser user;
-        ASSERT_TRUE(rf.open(file, 4)) << rf.errorText().toStdString();
+// A file that may not be written is read; its writes fail with the reason,
+// and it is left as it is: a read-only one (opened as an ordinary user:
+// EACCES), and an immutable one (chattr +i, which refuses even root: EPERM).
+TEST_F(RecordFileTest, AFileThatMayNotBeWrittenCanBeReadButNotWritten) {
+    const struct {
+        const char* what;
+        bool immutable;
+        int reason;
+    } cases[] = {{"read-only", false, EACCES}, {"immutable", true, EPERM}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QString(c.what) + ".dat");
+        setContents(file, "aaaabbbb");
+        std::optional<grisk_test::ImmutableFile> immutable;
+        if (c.immutable) {
+            immutable.emplace(file);
+            if (!immutable->ok()) GTEST_SKIP() << "this file system or user cannot make a file immutable";
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+            ASSERT_TRUE(QFile::setPermissions(QFileInfo(file).path(),
+                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+        }
+        RecordFile rf;
+        {
+            std::optional<AsOrdinaryUser> user;
+            if (!c.immutable) user.emplace();
+            ASSERT_TRUE(rf.open(file, 4)) << rf.errorText().toStdString();
+        }
+        QByteArray rec;
+        EXPECT_EQ(rf.read(2, rec), ReadStatus::Ok);
+        EXPECT_EQ(rec, "bbbb");
+        EXPECT_FALSE(rf.write(1, "cccc"));
+        EXPECT_TRUE(rf.errorText().contains(QString::fromLocal8Bit(std::strerror(c.reason))))
+            << rf.errorText().toStdString();
+        EXPECT_FALSE(rf.write(3, "cccc"));
+        EXPECT_EQ(contents(file), "aaaabbbb");
     }
-    QByteArray rec;
-    EXPECT_EQ(rf.read(1, rec), ReadStatus::Ok);
-    EXPECT_EQ(rec, "aaaa");
-    EXPECT_FALSE(rf.write(2, "bbbb"));
-    EXPECT_FALSE(rf.errorText().isEmpty());
-    EXPECT_EQ(contents(file), "aaaa");
 }
 
 // Holds the file size limit of the process to `limit` bytes for its lifetime;

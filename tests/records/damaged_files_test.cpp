@@ -2,7 +2,9 @@
 // writes, is left out. The player is told once which file is damaged, the
 // file is copied aside (NAME.damaged, never over an earlier copy) before
 // anything is written to it, nothing of the damaged record is written back,
-// and the records that pass are used as before.
+// and the records that pass are used as before. At the first write to the
+// file (or at the close) blank records take the damaged ones' places, so
+// that the next start finds the file sound and says nothing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -110,21 +112,23 @@ struct PrefsCase {
     QByteArray bytes;
     QString lastPlayer;       // the player in force after the start ("" for none)
     QStringList names;        // the player list, a damaged whole record as ""
+    std::vector<int> blanked; // the records the close writes blank
 };
 
 // Every way a "Prefs.sav" can be damaged that the table below names: the
-// file is told once by name, copied aside whole, left as it is, and the
-// sound records are read as before.
-TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndLeftAsItIs) {
+// file is told once by name, copied aside whole, and the sound records are
+// read as before. The close writes blank records where the damaged ones
+// were, and the next start says nothing.
+TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndMendedByTheClose) {
     const int len = kPlayerProfileRecordLength;
     std::vector<PrefsCase> cases;
-    cases.push_back({"random bytes", noise(3 * len, 7), "", {"", ""}});
+    cases.push_back({"random bytes", noise(3 * len, 7), "", {"", ""}, {2, 3}});
     for (int cut : boundaries(profileFieldWidths())) {
-        cases.push_back({QStringLiteral("the first record cut at %1").arg(cut), soundPrefs().left(cut), "", {}});
+        cases.push_back({QStringLiteral("the first record cut at %1").arg(cut), soundPrefs().left(cut), "", {}, {}});
         cases.push_back({QStringLiteral("the last record cut at %1").arg(cut), soundPrefs().left(2 * len + cut),
-                         "Ann", {"Ann"}});
+                         "Ann", {"Ann"}, {3}});
     }
-    cases.push_back({"the last record cut by 5 bytes", soundPrefs().chopped(5), "Ann", {"Ann"}});
+    cases.push_back({"the last record cut by 5 bytes", soundPrefs().chopped(5), "Ann", {"Ann"}, {3}});
 
     // One field of Bob's record out of its range at a time. (An option out
     // of its range is read as its default, as before: not damage.)
@@ -144,7 +148,8 @@ TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndLeftAsItIs) {
     for (const auto& [what, damage] : outOfRange) {
         PlayerProfileRecord bob = profile("Bob");
         damage(bob);
-        cases.push_back({what, profile("Ann").encode() + profile("Ann").encode() + bob.encode(), "Ann", {"Ann", ""}});
+        cases.push_back(
+            {what, profile("Ann").encode() + profile("Ann").encode() + bob.encode(), "Ann", {"Ann", ""}, {3}});
     }
 
     for (const PrefsCase& c : cases) {
@@ -162,7 +167,14 @@ TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndLeftAsItIs) {
         // The move log of the profile put into force is the run's own
         // working file, made empty.
         if (after.value("~tempmoves.sav").isEmpty()) after.remove("~tempmoves.sav");
-        EXPECT_EQ(after, before) << "reading changes no file";
+        // A player's profile put into force is written back (with what was
+        // corrected in it): that first write puts the blank records in.
+        QMap<QString, QByteArray> unwritten = before;
+        if (!c.lastPlayer.isEmpty()) {
+            EXPECT_EQ(after.take("Prefs.sav").size() % len, 0) << "whole records";
+            unwritten.remove("Prefs.sav");
+        }
+        EXPECT_EQ(after, unwritten) << "reading changes no other file";
         EXPECT_EQ(recs.LastPlayer, c.lastPlayer);
         EXPECT_EQ(recs.HasProfile, !c.lastPlayer.isEmpty());
         QStringList names;
@@ -176,15 +188,25 @@ TEST_F(DamagedFilesTest, ADamagedProfileFileIsToldCopiedAsideAndLeftAsItIs) {
             EXPECT_EQ(eng.NumPlayers, 2) << "no option of a damaged record is taken";
         }
 
-        // The close: the damaged record's bytes stay, and the other files
-        // take nothing from it.
-        ASSERT_TRUE(SavePrefs(false));
-        const int keptAt = c.lastPlayer.isEmpty() ? len : 2 * len;  // record 1 is written afresh
-        if (c.bytes.size() > keptAt) {
-            EXPECT_EQ(readFile(prefsPath()).mid(keptAt), c.bytes.mid(keptAt));
+        // The close: blank records take the damaged ones' places, and the
+        // other files take nothing from them.
+        EXPECT_TRUE(SavePrefs(false));
+        const QByteArray closed = readFile(prefsPath());
+        EXPECT_EQ(closed.size() % len, 0) << "whole records";
+        for (int n : c.blanked) EXPECT_EQ(prefsRecordBytes(n), PlayerProfileRecord{}.encode()) << n;
+        if (c.lastPlayer == "Ann") {
+            EXPECT_EQ(StoredText(storedProfile(2).Seats(0).Name), "Ann");
         }
         EXPECT_EQ(readFile(eng.DataFolder + "scores.ran"), before["scores.ran"]);
         EXPECT_EQ(boxesNaming("Prefs.sav").size(), 1) << "told once a run";
+
+        // The next start finds the file sound: not told again.
+        startAgain();
+        EXPECT_TRUE(Get_Players());
+        EXPECT_TRUE(boxesNaming("Prefs.sav").isEmpty());
+        EXPECT_EQ(recs.LastPlayer, c.lastPlayer);
+        EXPECT_EQ(readFile(prefsPath() + ".damaged"), c.bytes) << "the copy aside stays";
+        EXPECT_FALSE(QFile::exists(prefsPath() + ".damaged.2"));
     }
 }
 
@@ -210,9 +232,9 @@ QByteArray soundHighScores() {
 }
 
 // The high-score table: a damaged entry shows blank, the file is told once,
-// copied aside and left as it is; a new best then enters the sound table,
-// and the damaged entries' places are written blank (their bytes are in the
-// copy).
+// copied aside and left as it is while it is looked at; the close (nothing
+// else wrote the file) writes blank entries in the damaged ones' places, and
+// the next start says nothing.
 TEST_F(DamagedFilesTest, ADamagedHighScoreTableIsToldCopiedAsideAndShowsNoGarbage) {
     const int len = kHighScoreRecordLength;
     std::vector<HighCase> cases;
@@ -282,6 +304,18 @@ TEST_F(DamagedFilesTest, ADamagedHighScoreTableIsToldCopiedAsideAndShowsNoGarbag
         EXPECT_EQ(after, before) << "looking changes no file";
         w.Unload();
         EXPECT_EQ(boxesNaming("highscore.ran").size(), 1) << "told once a run";
+
+        damaged_files::MendAllDamaged();  // the close
+        const QByteArray closed = readFile(eng.DataFolder + "highscore.ran");
+        EXPECT_EQ(closed.size() % len, 0) << "whole entries";
+        if (c.blankRow > 1) {
+            EXPECT_EQ(closed.mid((c.blankRow - 1) * len, len), HighScoreRecord{}.encode());
+            EXPECT_EQ(closed.left(len), c.bytes.left(len)) << "a sound entry stays";
+        }
+        startAgain();
+        CheckStoredScores();
+        EXPECT_TRUE(boxesNaming("highscore.ran").isEmpty()) << "the next start says nothing";
+        EXPECT_EQ(readFile(eng.DataFolder + "highscore.ran.damaged"), c.bytes);
     }
 }
 
@@ -306,33 +340,95 @@ TEST_F(DamagedFilesTest, ANewBestEntersADamagedTableWithoutItsGarbage) {
 
 // The start reads the score files through their checks: a damaged
 // highscore.ran or scores.ran is told (once each) and copied aside before
-// anything can be written to it; sound files say nothing.
-TEST_F(DamagedFilesTest, TheStartTellsOfDamagedScoreFiles) {
+// anything can be written to it; sound files say nothing. Every field of the
+// opponents' best runs (records 10 and 11 of scores.ran) is checked: side,
+// hand and hold cards 0 or more, their total their sum and no more than
+// every card of four decks, and a name the program writes; any other
+// record's name too.
+// The close writes a blank record in the damaged one's place (a torn one
+// made whole), and the next start says nothing.
+TEST_F(DamagedFilesTest, TheStartTellsOfDamagedScoreFilesOnce) {
     writeOtherFiles();
     CheckStoredScores();
     EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "sound files say nothing";
+    const QMap<QString, QByteArray> sound = dataFiles();
 
-    const QByteArray high = soundHighScores().chopped(5);
-    QByteArray scores = readFile(eng.DataFolder + "scores.ran");
-    ScoreRecord best;
-    best.Value1 = -3;  // the opponents' best run: negative side cards
-    scores.replace(9 * kScoreRecordLength, kScoreRecordLength, best.encode());
-    ASSERT_TRUE(writeFile(eng.DataFolder + "highscore.ran", high));
-    ASSERT_TRUE(writeFile(eng.DataFolder + "scores.ran", scores));
-    CheckStoredScores();
-    CheckStoredScores();
-    EXPECT_EQ(boxesNaming("highscore.ran").size(), 1);
-    EXPECT_EQ(boxesNaming("scores.ran").size(), 1);
-    EXPECT_EQ(readFile(eng.DataFolder + "highscore.ran.damaged"), high);
-    EXPECT_EQ(readFile(eng.DataFolder + "scores.ran.damaged"), scores);
-    EXPECT_EQ(readFile(eng.DataFolder + "highscore.ran"), high);
-    EXPECT_EQ(readFile(eng.DataFolder + "scores.ran"), scores);
+    struct ScoreCase {
+        QString what;
+        QString file;
+        int record;  // the damaged record (0: none)
+        std::function<void(QByteArray&)> damage;
+    };
+    std::vector<ScoreCase> cases = {
+        {"the last entry cut short", "highscore.ran", 20, [](QByteArray& b) { b.chop(5); }},
+        {"the last record cut short", "scores.ran", 18, [](QByteArray& b) { b.chop(5); }},
+        {"a best run of every card of four decks", "scores.ran", 0, [](QByteArray& b) {
+             b.replace(9 * kScoreRecordLength, kScoreRecordLength, ScoreRecord{"", 200, 8, 0, 208}.encode());
+         }},
+    };
+    const std::vector<std::pair<QString, std::function<void(ScoreRecord&)>>> fields = {
+        // The record holds {name, n, 0, 0, n}: each change breaks one rule.
+        {"a control character in the name", [](auto& r) { r.Name = "kept\x01"; }},
+        {"negative side cards", [](auto& r) { r.Value1 = -1, r.Value2 = r.Value4 + 1; }},
+        {"negative hand cards", [](auto& r) { r.Value2 = -1, r.Value1 = r.Value4 + 1; }},
+        {"negative hold cards", [](auto& r) { r.Value3 = -1, r.Value1 = r.Value4 + 1; }},
+        {"a total that is not the sum of its cards", [](auto& r) { r.Value4 += 1; }},
+        {"a total beyond four decks", [](auto& r) { r.Value1 = 100, r.Value2 = 100, r.Value3 = 9, r.Value4 = 209; }},
+    };
+    for (int n : {10, 11}) {
+        for (const auto& [what, change] : fields) {
+            cases.push_back({QStringLiteral("record %1: %2").arg(n).arg(what), "scores.ran", n, [n, change](QByteArray& b) {
+                                 ScoreRecord r = ScoreRecord::decode(b.mid((n - 1) * kScoreRecordLength, kScoreRecordLength));
+                                 change(r);
+                                 b.replace((n - 1) * kScoreRecordLength, kScoreRecordLength, r.encode());
+                             }});
+        }
+    }
+    for (int n : {3, 13, 15}) {
+        cases.push_back({QStringLiteral("record %1: a control character in the name").arg(n), "scores.ran", n,
+                         [n](QByteArray& b) { b[(n - 1) * kScoreRecordLength + 2] = '\x7f'; }});
+    }
+
+    for (const ScoreCase& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        startAgain();
+        for (const auto& [name, bytes] : sound.asKeyValueRange()) ASSERT_TRUE(writeFile(eng.DataFolder + name, bytes));
+        QFile::remove(eng.DataFolder + c.file + ".damaged");
+        QByteArray bytes = sound[c.file];
+        c.damage(bytes);
+        ASSERT_TRUE(writeFile(eng.DataFolder + c.file, bytes));
+
+        CheckStoredScores();
+        CheckStoredScores();
+        const QString path = eng.DataFolder + c.file;
+        if (c.record == 0) {
+            EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "sound";
+            continue;
+        }
+        EXPECT_EQ(vb::msgbox_script::shown().size(), 1u);
+        EXPECT_EQ(boxesNaming(c.file).size(), 1) << "told once, by name";
+        EXPECT_EQ(readFile(path + ".damaged"), bytes);
+        EXPECT_EQ(readFile(path), bytes) << "reading changes nothing";
+
+        damaged_files::MendAllDamaged();  // the close
+        const int len = c.file == "scores.ran" ? kScoreRecordLength : kHighScoreRecordLength;
+        const QByteArray blank = c.file == "scores.ran" ? ScoreRecord{}.encode() : HighScoreRecord{}.encode();
+        QByteArray mended = sound[c.file];
+        mended.replace((c.record - 1) * len, len, blank);
+        EXPECT_EQ(readFile(path), mended) << "a blank record in the damaged one's place, the others as they were";
+        startAgain();
+        CheckStoredScores();
+        EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "the next start says nothing";
+        EXPECT_EQ(readFile(path + ".damaged"), bytes);
+    }
 }
 
 // A copy aside is never made over an earlier one; a damage an earlier copy
-// already holds is not copied again at the next start.
+// already holds is not copied again at the next start (here nothing wrote
+// the file in between: its torn shared record names nobody, whose profile
+// the start would write back).
 TEST_F(DamagedFilesTest, CopiesAsideNeverGoOverAnEarlierOne) {
-    const QByteArray torn = soundPrefs().chopped(5);
+    const QByteArray torn = soundPrefs().left(kPlayerProfileRecordLength - 5);
     ASSERT_TRUE(writeFile(prefsPath(), torn));
     ASSERT_TRUE(writeFile(prefsPath() + ".damaged", "an earlier copy"));
     ASSERT_TRUE(Get_Players());
@@ -489,10 +585,11 @@ TEST_F(DamagedFilesTest, ADamagedPersonalityFileIsToldAndNothingOfItIsTaken) {
     EXPECT_EQ(readFile(varnok), damaged);
 }
 
-// A damaged entry of the avatar assignment file is passed over and kept:
-// the sound entries are found as before, and a new one goes where a torn
-// last entry starts (its bytes are in the copy aside), so that the torn
-// entry never reads as sound.
+// A damaged entry of the avatar assignment file is passed over: the sound
+// entries are found as before. The first write puts a blank entry in a
+// damaged whole one's place, and a new one goes where a torn last entry
+// starts (its bytes are in the copy aside), so that the torn entry never
+// reads as sound.
 TEST_F(DamagedFilesTest, ADamagedAvatarAssignmentIsPassedOverAndKept) {
     eng.PlayerName = "Ann";
     const QString avt = eng.UserFolder + "Ann.avt";
@@ -520,11 +617,13 @@ TEST_F(DamagedFilesTest, ADamagedAvatarAssignmentIsPassedOverAndKept) {
     const QByteArray now = readFile(avt);
     const int len = kOpponentSeatRecordLength;
     EXPECT_EQ(now.size(), 3 * len) << "whole entries";
-    EXPECT_EQ(now.left(2 * len), file.left(2 * len)) << "the damaged whole entry keeps its bytes";
+    EXPECT_EQ(now.left(len), file.left(len)) << "the sound entry stays";
+    EXPECT_EQ(now.mid(len, len), OpponentSeatRecord{}.encode()) << "a blank entry in the damaged one's place";
     EXPECT_EQ(StoredText(OpponentSeatRecord::decode(now.mid(2 * len)).Name), "Eve");
     EXPECT_EQ(readFile(avt + ".damaged"), file) << "the torn entry's bytes are kept aside";
 
-    // The next run: Eve is found, the torn entry is gone, not made sound.
+    // The next run: Eve is found, the torn entry is gone, not made sound,
+    // and nothing is told.
     damaged_files::ResetForTests();
     vb::msgbox_script::clearShown();
     rec.Avatar = "";
@@ -534,6 +633,7 @@ TEST_F(DamagedFilesTest, ADamagedAvatarAssignmentIsPassedOverAndKept) {
     rec.Avatar = "";
     ASSERT_TRUE(AvatarFileLookup(rec, false));
     EXPECT_EQ(rec.Avatar, "");
+    EXPECT_TRUE(vb::msgbox_script::shown().empty());
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ TEST_F(GetPlayersTest, ALastPlayerWithoutARecordUsesTheSharedOne) {
 }
 
 // A torn last record is a damaged one: no player and no place in the list
-// (a new profile goes where it starts), and the player is told.
+// (a new profile goes where it starts), and the player is told. The profile
+// put into force is written back, and with that first write a blank record
+// takes the torn one's place.
 TEST_F(GetPlayersTest, ATornLastRecordIsDamagedNotAPlayer) {
     writePrefs({profile("Ann"), profile("Bob")});
     QByteArray bytes = readFile(prefsPath());
@@ -80,7 +82,8 @@ TEST_F(GetPlayersTest, ATornLastRecordIsDamagedNotAPlayer) {
     EXPECT_EQ(recs.CurrentProfile, 1);
     ASSERT_EQ(vb::msgbox_script::shown().size(), 1u);
     EXPECT_TRUE(vb::msgbox_script::shown().front().prompt.contains("\"Prefs.sav\" is damaged"));
-    EXPECT_EQ(readFile(prefsPath()), bytes);
+    EXPECT_EQ(readFile(prefsPath() + ".damaged"), bytes);
+    EXPECT_EQ(readFile(prefsPath()), bytes.left(2 * kPlayerProfileRecordLength) + PlayerProfileRecord{}.encode());
 }
 
 TEST_F(GetPlayersTest, AMissingProfileFileIsReportedAndChangesNothing) {

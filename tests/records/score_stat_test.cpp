@@ -247,7 +247,7 @@ TEST_F(ScoreStatTest, ClearingTheHighStatisticsEmptiesBothTables) {
         ASSERT_TRUE(high.write(n, e.encode()));
     }
     ASSERT_TRUE(scores.open(eng.DataFolder + "scores.ran", kScoreRecordLength, vb::RecordFile::Mode::OpenOrCreate));
-    for (int n = 1; n <= 18; ++n) ASSERT_TRUE(scores.write(n, ScoreRecord{"keep" + QString::number(n), 1, 2, 3, 4}.encode()));
+    for (int n = 1; n <= 18; ++n) ASSERT_TRUE(scores.write(n, ScoreRecord{"keep" + QString::number(n), 1, 2, 3, 6}.encode()));
 
     FrmScoreStat& w = open();
     vb::UserPicksTab(w.SSTab1, 3);
@@ -282,7 +282,7 @@ TEST_F(ScoreStatTest, ClearingTheHighStatisticsEmptiesBothTables) {
         EXPECT_EQ(bytes, (ScoreRecord{"keep" + QString::number(n), 0, 0, 0, 0}.encode())) << n;
     }
     scores.read(12, bytes);
-    EXPECT_EQ(ScoreRecord::decode(bytes).Value4, 4) << "the other records stay";
+    EXPECT_EQ(ScoreRecord::decode(bytes).Value4, 6) << "the other records stay";
     EXPECT_EQ(w.GridHigh.TextMatrix(1, 2), "");
 
     // A blanked table takes the computers' next best again.
@@ -337,6 +337,51 @@ TEST_F(ScoreStatTest, AFailedMaintenanceChangesNothingAndSaysSo) {
         w.Unload();
         ASSERT_TRUE(QDir(prefsPath() + ".new").removeRecursively());
     }
+}
+
+// Immutable files (chattr +i) cannot be opened for writing, even by root:
+// the window reads them as it reads read-only ones (the players and the
+// high scores show), and a change that must write one says it was not kept.
+TEST_F(ScoreStatTest, ImmutableFilesAreShownAndAChangeToThemIsToldNotKept) {
+    fourPlayers("Cy");
+    HighScoreRecord best;
+    best.When = 45000;
+    best.PlayerName = "Grisk";
+    best.Side = 3;
+    best.Total = 3;
+    QByteArray table = best.encode();
+    for (int n = 2; n <= 20; ++n) table += HighScoreRecord{}.encode();
+    const QString highPath = eng.DataFolder + "highscore.ran";
+    ASSERT_TRUE(records_test::writeFile(highPath, table));
+    ASSERT_TRUE(records_test::writeFile(eng.DataFolder + "scores.ran", ScoreRecord{}.encode().repeated(18)));
+    const QByteArray prefsBefore = records_test::readFile(prefsPath());
+    grisk_test::ImmutableFile prefs(prefsPath());
+    grisk_test::ImmutableFile high(highPath);
+    if (!prefs.ok() || !high.ok()) GTEST_SKIP() << "this file system or user cannot make a file immutable";
+
+    const auto lastBox = [] {
+        const auto& shown = vb::msgbox_script::shown();
+        return shown.empty() ? QString() : shown.back().prompt;
+    };
+    FrmScoreStat& w = open();
+    EXPECT_EQ(board(w).value(2), "Bob 5 1 4 -20");
+    vb::UserClicksCell(w.GridScores, rowOf(w, "Bob"), 0);
+    maintain(w, 0);  // Delete Player
+    EXPECT_EQ(w.Label1.Caption(), "Nothing was changed: \"Prefs.sav\" could not be written.");
+    EXPECT_TRUE(lastBox().contains("could not be saved to \"Prefs.sav\"")) << lastBox().toStdString();
+    EXPECT_EQ(board(w).value(2), "Bob 5 1 4 -20");
+
+    vb::UserPicksTab(w.SSTab1, 3);
+    EXPECT_EQ(w.GridHigh.TextMatrix(1, 2), "Grisk");
+    EXPECT_EQ(w.GridHigh.TextMatrix(1, 6), "3");
+    vb::msgbox_script::pushAnswer(vb::vbYes);
+    vb::UserClicks(w.cmdClear);
+    EXPECT_TRUE(lastBox().startsWith("The high statistics were not cleared: \"highscore.ran\" could not be written."))
+        << lastBox().toStdString();
+    EXPECT_EQ(w.GridHigh.TextMatrix(1, 2), "Grisk");
+    w.Unload();
+    EXPECT_EQ(records_test::readFile(highPath), table);
+    EXPECT_EQ(records_test::readFile(prefsPath()), prefsBefore);
 }
 
 TEST_F(ScoreStatTest, TheWindowHoldsItsOwnProfileFileOpenWhileItIsLoaded) {

@@ -383,7 +383,8 @@ TEST_F(PreparedPositionTest, APreparedPositionIsKeptAndLoadedByItsNumber) {
 }
 
 // A position goes into a record the file holds or right after its last:
-// a number beyond would grow the file by every record in between.
+// a number beyond would grow the file by every record in between, and one
+// past the 16-bit record numbers (or past 32 bits) is as far beyond.
 TEST_F(PreparedPositionTest, APositionIsKeptOnlyWithinTheFileOrRightAfterIt) {
     constexpr int kShipped = 38;  // the slots, the auto-saves, the deals and the tutorial's positions
     ASSERT_TRUE(BackupFile().write(kShipped, QByteArray(kSavedGameRecordLength, '\0')));
@@ -391,8 +392,10 @@ TEST_F(PreparedPositionTest, APositionIsKeptOnlyWithinTheFileOrRightAfterIt) {
         const char* answer;
         int records;  // the file holds afterwards
         bool refused;
-    } cases[] = {{"30000", kShipped, true}, {"40", kShipped, true}, {"35", kShipped, false},
-                 {"39", kShipped + 1, false}, {"40", kShipped + 2, false}, {"42", kShipped + 2, true}};
+    } cases[] = {{"30000", kShipped, true},      {"32767", kShipped, true},      {"32768", kShipped, true},
+                 {"99999", kShipped, true},      {"4294967335", kShipped, true}, {"40", kShipped, true},
+                 {"35", kShipped, false},        {"39", kShipped + 1, false},    {"40", kShipped + 2, false},
+                 {"42", kShipped + 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         vb::msgbox_script::clearShown();
@@ -412,13 +415,21 @@ TEST_F(PreparedPositionTest, APositionIsKeptOnlyWithinTheFileOrRightAfterIt) {
     }
 }
 
+// A record past the file's end, also past the 16-bit record numbers.
 TEST_F(PreparedPositionTest, LoadingAnEmptyRecordSaysSoAndKeepsTheTable) {
-    vb::msgbox_script::pushInput("40");
-    const auto before = everyCard();
-    key('R', kCtrlShift);
-    EXPECT_EQ(everyCard(), before);
-    EXPECT_EQ(boxes().back().title, "Tutorial Game");
-    EXPECT_FALSE(boxes().back().input);
+    for (const char* answer : {"40", "32767", "32768", "99999", "4294967327"}) {
+        SCOPED_TRACE(answer);
+        vb::msgbox_script::clearShown();
+        vb::msgbox_script::pushInput(answer);
+        const auto before = everyCard();
+        key('R', kCtrlShift);
+        EXPECT_EQ(everyCard(), before);
+        EXPECT_EQ(boxes().size(), 2u) << "the question, then the refusal";
+        if (boxes().empty()) continue;
+        EXPECT_EQ(boxes().back().prompt, "This saved game is empty or damaged and cannot be restored.");
+        EXPECT_EQ(boxes().back().title, "Tutorial Game");
+        EXPECT_FALSE(boxes().back().input);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "support/test_support.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -66,6 +72,28 @@ void ResetAll() {
     waits::CancelWhenIdle();
     screen::ClearInjection();
     vb::Randomize(20261210);
+}
+
+namespace {
+// Sets or clears the immutable flag of a file; false when it cannot.
+bool setImmutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+}  // namespace
+
+ImmutableFile::ImmutableFile(const QString& path) : path_(path), ok_(setImmutable(path, true)) {}
+
+ImmutableFile::~ImmutableFile() {
+    if (ok_ && !setImmutable(path_, false)) ADD_FAILURE() << "still immutable: " << path_.toStdString();
 }
 
 void QueueSignIn(const QString& name) {

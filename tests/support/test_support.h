@@ -116,6 +116,24 @@ public slots:
     void open(const QUrl& url) { opened << url.toString(); }
 };
 
+// A file made immutable (chattr +i: no process may open it for writing,
+// rename or remove it) for the object's lifetime, where the file system and
+// the test's user allow it (root on ext4, for one); ok() says whether it
+// is. The file is made mutable again however the test ends, so that its
+// folder can go.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString& path);
+    ~ImmutableFile();
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    QString path_;
+    bool ok_ = false;
+};
+
 // The fixture most tests use: a reset state and a temporary folder.
 class GriskTest : public ::testing::Test {
 protected:
