@@ -15,7 +15,8 @@
 // --recover answers Yes to the stalemate's question, so that the cards in
 // play are reshuffled and the game goes on; otherwise the game is given up.
 // --trace writes every card movement in the order it happens (see trace.h),
-// for tools/sh/replay-trace.py. Game g is seeded with S + g - 1. The last
+// for tools/sh/replay-trace.py. Game g is seeded with S + g - 1 and
+// plays as that seed plays alone (--games 1 --seed S + g - 1). The last
 // line sums the run up:
 //   games=N finished=F stalemates=S violations=V hung=H seat1_wins=W
 //   seat_wins=W1,...,Wn recoveries=R turns_mean=T games_per_s=G

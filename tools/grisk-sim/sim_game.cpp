@@ -95,6 +95,17 @@ void writeProfiles() {
     recs.CurrentProfile = 2;
 }
 
+// What the program keeps from one game to the next of a run is forgotten,
+// so that each game plays as its seed played alone: the opponent's state,
+// and the remark line and the sound the last blocking play drew (a draw
+// repeats until it differs from the last one, so what an earlier game left
+// changes how many random numbers the next draw takes).
+void forgetEarlierGames() {
+    ResetOpponentState();
+    eng.LastBlockRemark = 0;
+    eng.LastBlockSound = 0;
+}
+
 void applyRules(const Rules& r) {
     eng.SideOption = r.side;
     eng.ForcedCards = r.forced;
@@ -140,7 +151,7 @@ Outcome PlayGame(const Rules& rules, int game, quint64 seed, std::FILE* trace) {
     run.out = &out;
     run.tracer = trace ? &tracer : nullptr;
     vb::Randomize(seed);
-    ResetOpponentState();
+    forgetEarlierGames();
     if (!CentreArraysHold(eng.NumCenters)) SizeCentreArrays(eng.NumCenters);
 
     applyRules(rules);
