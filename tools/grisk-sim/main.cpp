@@ -139,7 +139,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    sim::PrepareTable(o.rules, data.path());
+    QString error;
+    if (!sim::PrepareTable(o.rules, data.path(), error)) {
+        std::fprintf(stderr, "grisk-sim: %s\n", qPrintable(error));
+        return 2;
+    }
 
     long long finished = 0, stalemates = 0, violations = 0, hung = 0, turns = 0, compTurns = 0, recoveries = 0;
     std::array<long long, 5> wins{};
