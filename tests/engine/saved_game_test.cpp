@@ -274,9 +274,9 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
         if (bad.Pturn == 0) {
             EXPECT_TRUE(boxes().isEmpty()) << "an empty slot cannot be picked";
         } else {
-            ASSERT_EQ(boxes().size(), 1);
-            EXPECT_EQ(boxes()[0], "This saved game is empty or damaged and cannot be restored.");
-            EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Restore Game");
+            // Every case reports on its own: no ASSERT inside the loop.
+            EXPECT_EQ(boxes(), QStringList{"This saved game is empty or damaged and cannot be restored."});
+            for (const vb::ShownBox& box : vb::msgbox_script::shown()) EXPECT_EQ(box.title, "Restore Game");
         }
         EXPECT_EQ(table_(), before) << RecordDifferences(table_(), before);
         EXPECT_EQ(eng.NumPlayers, 2);

@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
@@ -140,7 +141,23 @@ InsideWait::InsideWait(std::function<bool()> when, std::function<void()> probe) 
 
 InsideWait::~InsideWait() = default;
 
+namespace {
+
+// The entries of the folder the tests start from.
+QStringList workingFolderEntries() {
+    return QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
+
+GriskTest::GriskTest() : workingFolder_(workingFolderEntries()) {}
+
 GriskTest::~GriskTest() {
+    QStringList made;
+    for (const QString& entry : workingFolderEntries())
+        if (!workingFolder_.contains(entry)) made << entry;
+    EXPECT_TRUE(made.isEmpty()) << "written into the folder the tests start from, " << QDir::currentPath().toStdString()
+                                << ": " << made.join(", ").toStdString();
     EXPECT_EQ(vb::msgbox_script::pendingAnswers(), 0) << "message box answers queued for boxes never shown";
     EXPECT_EQ(vb::msgbox_script::pendingInputs(), 0) << "input box answers queued for boxes never shown";
     EXPECT_EQ(vb::forms::pendingModalActions(), 0) << "window actions queued for windows never shown";

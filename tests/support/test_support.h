@@ -116,7 +116,10 @@ protected:
     // left over when the test ends fails it (another box would have taken
     // it in a later step). So does a window action, a file or colour
     // dialog's answer or a pop-up menu choice that nothing took: the window,
-    // dialog or menu the test is about never showed.
+    // dialog or menu the test is about never showed. And a file or folder
+    // the test made in the folder the tests start from (the build folder)
+    // fails it: tests write into their temporary folder only.
+    GriskTest();
     ~GriskTest() override;
     void SetUp() override;
     QString tempPath(const QString& name) const { return dir_.filePath(name); }
@@ -124,6 +127,7 @@ protected:
 
 private:
     QTemporaryDir dir_;
+    QStringList workingFolder_;  // its entries when the test began
 };
 
 // A test whose windows are real widgets on the (offscreen) screen.
