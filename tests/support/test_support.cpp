@@ -156,8 +156,8 @@ GriskTest::~GriskTest() {
     QStringList made;
     for (const QString& entry : workingFolderEntries())
         if (!workingFolder_.contains(entry)) made << entry;
-    EXPECT_TRUE(made.isEmpty()) << "written into the folder the tests start from, " << QDir::currentPath().toStdString()
-                                << ": " << made.join(", ").toStdString();
+    EXPECT_TRUE(made.isEmpty()) << "left in the folder the tests start from (a folder of the test unset?): "
+                                << made.join(", ").toStdString();
     EXPECT_EQ(vb::msgbox_script::pendingAnswers(), 0) << "message box answers queued for boxes never shown";
     EXPECT_EQ(vb::msgbox_script::pendingInputs(), 0) << "input box answers queued for boxes never shown";
     EXPECT_EQ(vb::forms::pendingModalActions(), 0) << "window actions queued for windows never shown";

@@ -117,8 +117,9 @@ protected:
     // it in a later step). So does a window action, a file or colour
     // dialog's answer or a pop-up menu choice that nothing took: the window,
     // dialog or menu the test is about never showed. And a file or folder
-    // the test made in the folder the tests start from (the build folder)
-    // fails it: tests write into their temporary folder only.
+    // the test left in the folder the tests start from (the program's own,
+    // see test_main.cpp) fails it: it was written by a relative name, where
+    // a folder of the test was left unset.
     GriskTest();
     ~GriskTest() override;
     void SetUp() override;
