@@ -131,7 +131,6 @@ void FrmPlayers::Option2_Click() {
 }
 
 void FrmPlayers::cmdConnect_Click() {
-    FrmGrisk& f = frmGrisk();
     const QString name = vb::Trim(txtPlayerName.Text());
     // An empty name keeps the name in force.
     if (!name.isEmpty()) {

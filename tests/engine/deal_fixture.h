@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         grisk::eng.DataFolder = tempFolder() + "/";
+        grisk::eng.UserFolder = tempFolder() + "/";
         grisk::eng.PlayerName = QStringLiteral("Ottilie");
         grisk::eng.Player2.Name = QStringLiteral("Grisk");
         grisk::eng.Player3.Name = QStringLiteral("Varnok");

@@ -277,12 +277,14 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
         if (bad.Pturn == 0) {
             EXPECT_TRUE(boxes().isEmpty()) << "an empty slot cannot be picked";
         } else {
-            // The box names the file and its copy aside.
-            ASSERT_EQ(boxes().size(), 1);
-            EXPECT_TRUE(boxes()[0].startsWith("This saved game is damaged and cannot be restored.\n\nA copy of "
-                                              "\"backup.sav\" as it was is kept as \"backup.sav.damaged"))
-                << boxes()[0].toStdString();
-            EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Restore Game");
+            // The box names the file and its copy aside. Every case reports on its own: no ASSERT
+            // inside the loop.
+            EXPECT_EQ(boxes().size(), 1);
+            for (const QString& box : boxes())
+                EXPECT_TRUE(box.startsWith("This saved game is damaged and cannot be restored.\n\nA copy of "
+                                           "\"backup.sav\" as it was is kept as \"backup.sav.damaged"))
+                    << box.toStdString();
+            for (const vb::ShownBox& box : vb::msgbox_script::shown()) EXPECT_EQ(box.title, "Restore Game");
         }
         EXPECT_EQ(table_(), before) << RecordDifferences(table_(), before);
         EXPECT_EQ(eng.NumPlayers, 2);

@@ -205,12 +205,14 @@ TEST_F(HostRulesTest, TheWindowSitsAtTheTablesRightEdge) {
     table(2);
     inet.NetPeers = 1;
     inet.PeerVersion = "96";
-    vb::forms::queueModalAction("frmRulesNET", [](vb::Form& f) {
-        const FrmGrisk& main = frmGrisk();
-        EXPECT_DOUBLE_EQ(f.Left() + f.Width(), main.Left() + main.Width());
+    double rightEdge = 0;
+    vb::forms::queueModalAction("frmRulesNET", [&rightEdge](vb::Form& f) {
+        rightEdge = f.Left() + f.Width();
         vb::UserClicks(static_cast<FrmRulesNet&>(f).CmdCancel);
     });
     ShowHostRulesWindow();
+    const FrmGrisk& main = frmGrisk();
+    EXPECT_DOUBLE_EQ(rightEdge, main.Left() + main.Width());
 }
 
 }  // namespace

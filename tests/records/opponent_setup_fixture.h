@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <functional>
+#include <memory>
 
 #include "engine/paths.h"
 #include "platform/msgbox.h"
@@ -86,9 +87,15 @@ protected:
 
     // Runs the opponent set-up; the player does what acts does to the
     // window, which then stays as the actions left it unless they closed it.
+    // The test fails here when the window never showed.
     void setUp(const std::function<void(grisk::FrmMulti&)>& acts) {
-        vb::forms::queueModalAction("frmMulti", [acts](vb::Form& f) { acts(static_cast<grisk::FrmMulti&>(f)); });
+        const auto shown = std::make_shared<bool>(false);
+        vb::forms::queueModalAction("frmMulti", [acts, shown](vb::Form& f) {
+            *shown = true;
+            acts(static_cast<grisk::FrmMulti&>(f));
+        });
         grisk::SetupOpponents(false);
+        EXPECT_TRUE(*shown) << "the opponent set-up window never showed";
     }
 
     // The entry of a list whose text is name.

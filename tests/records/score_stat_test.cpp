@@ -104,7 +104,7 @@ TEST_F(ScoreStatTest, TheScoreboardListsEveryPlayerAndTheComputersTotals) {
     EXPECT_EQ(w.SSTab1.Tab(), 0);
     w.Unload();
     recs.OppIndex = 2;
-    EXPECT_EQ(board(open()).first(), "Grisk (& friends) 20 10 10 -3");
+    EXPECT_EQ(board(open()).value(0), "Grisk (& friends) 20 10 10 -3");
 }
 
 TEST_F(ScoreStatTest, TheStatisticsAndRunsTabsShowTheChosenPlayer) {
@@ -221,7 +221,8 @@ TEST_F(ScoreStatTest, ClearingScoresZeroesOnePlayerOrAll) {
     vb::UserClicksCell(w.GridScores, rowOf(w, "Bob"), 0);
     maintain(w, 2);
     EXPECT_EQ(w.Label1.Caption(), "Scores removed!");
-    EXPECT_EQ(board(w).at(2), "Bob 0 0 0 0");
+    ASSERT_GE(board(w).size(), 3);
+    EXPECT_EQ(board(w)[2], "Bob 0 0 0 0");
     EXPECT_EQ(storedProfile(3).BestRuns(0, 0), 0);
     EXPECT_EQ(storedProfile(3).NumPlayers, 3);
     EXPECT_EQ(storedProfile(2).GamesPlayed(0), 10) << "Ann keeps hers";
@@ -231,7 +232,7 @@ TEST_F(ScoreStatTest, ClearingScoresZeroesOnePlayerOrAll) {
         EXPECT_EQ(storedProfile(n).GamesPlayed(6), 0) << n;
         EXPECT_EQ(storedProfile(n).Margin(3), 0) << n;
     }
-    EXPECT_EQ(board(w).first(), "Grisk 0 0 0 0");
+    EXPECT_EQ(board(w).value(0), "Grisk 0 0 0 0");
 }
 
 TEST_F(ScoreStatTest, ClearingTheHighStatisticsEmptiesBothTables) {
@@ -333,7 +334,8 @@ TEST_F(ScoreStatTest, AFailedMaintenanceChangesNothingAndSaysSo) {
         ASSERT_FALSE(vb::msgbox_script::shown().empty());
         EXPECT_TRUE(vb::msgbox_script::shown().back().prompt.contains("could not be saved to \"Prefs.sav\""));
         EXPECT_EQ(QFile::exists(prefsPath() + ".new"), c.failure == FolderInTheWay) << "no half-written file is left";
-        EXPECT_EQ(board(w).at(2), "Bob 5 1 4 -20");
+        ASSERT_GE(board(w).size(), 3);
+        EXPECT_EQ(board(w)[2], "Bob 5 1 4 -20");
         w.Unload();
         ASSERT_TRUE(QDir(prefsPath() + ".new").removeRecursively());
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -24,6 +25,14 @@ class ShuffleSeed : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
+    // The tests start from a folder of their own: a file that the program
+    // writes by a relative name (a test that left a folder unset) never
+    // lands in the build folder, nor in the folder of another test program
+    // running beside this one.
+    if (!QDir().mkpath(home.path() + "/work") || !QDir::setCurrent(home.path() + "/work")) {
+        std::fprintf(stderr, "no working folder of the tests' own in %s\n", qPrintable(home.path()));
+        return 1;
+    }
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toUtf8());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
@@ -178,7 +179,23 @@ InsideWait::InsideWait(std::function<bool()> when, std::function<void()> probe) 
 
 InsideWait::~InsideWait() = default;
 
+namespace {
+
+// The entries of the folder the tests start from.
+QStringList workingFolderEntries() {
+    return QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
+
+GriskTest::GriskTest() : workingFolder_(workingFolderEntries()) {}
+
 GriskTest::~GriskTest() {
+    QStringList made;
+    for (const QString& entry : workingFolderEntries())
+        if (!workingFolder_.contains(entry)) made << entry;
+    EXPECT_TRUE(made.isEmpty()) << "left in the folder the tests start from (a folder of the test unset?): "
+                                << made.join(", ").toStdString();
     EXPECT_EQ(vb::msgbox_script::pendingAnswers(), 0) << "message box answers queued for boxes never shown";
     EXPECT_EQ(vb::msgbox_script::pendingInputs(), 0) << "input box answers queued for boxes never shown";
     EXPECT_EQ(vb::forms::pendingModalActions(), 0) << "window actions queued for windows never shown";

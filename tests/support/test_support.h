@@ -141,7 +141,11 @@ protected:
     // left over when the test ends fails it (another box would have taken
     // it in a later step). So does a window action, a file or colour
     // dialog's answer or a pop-up menu choice that nothing took: the window,
-    // dialog or menu the test is about never showed.
+    // dialog or menu the test is about never showed. And a file or folder
+    // the test left in the folder the tests start from (the program's own,
+    // see test_main.cpp) fails it: it was written by a relative name, where
+    // a folder of the test was left unset.
+    GriskTest();
     ~GriskTest() override;
     void SetUp() override;
     QString tempPath(const QString& name) const { return dir_.filePath(name); }
@@ -149,6 +153,7 @@ protected:
 
 private:
     QTemporaryDir dir_;
+    QStringList workingFolder_;  // its entries when the test began
 };
 
 // A test whose windows are real widgets on the (offscreen) screen.

@@ -15,7 +15,8 @@
 // --recover answers Yes to the stalemate's question, so that the cards in
 // play are reshuffled and the game goes on; otherwise the game is given up.
 // --trace writes every card movement in the order it happens (see trace.h),
-// for tools/sh/replay-trace.py. Game g is seeded with S + g - 1. The last
+// for tools/sh/replay-trace.py. Game g is seeded with S + g - 1 and
+// plays as that seed plays alone (--games 1 --seed S + g - 1). The last
 // line sums the run up:
 //   games=N finished=F stalemates=S violations=V hung=H seat1_wins=W
 //   seat_wins=W1,...,Wn recoveries=R turns_mean=T games_per_s=G
@@ -138,7 +139,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    sim::PrepareTable(o.rules, data.path());
+    QString error;
+    if (!sim::PrepareTable(o.rules, data.path(), error)) {
+        std::fprintf(stderr, "grisk-sim: %s\n", qPrintable(error));
+        return 2;
+    }
 
     long long finished = 0, stalemates = 0, violations = 0, hung = 0, turns = 0, compTurns = 0, recoveries = 0;
     std::array<long long, 5> wins{};

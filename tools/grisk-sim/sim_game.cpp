@@ -1,9 +1,9 @@
 #include "sim_game.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include "engine/card_census.h"
+#include "headless/player_files.h"
 #include "engine/card_handling.h"
 #include "engine/deal.h"
 #include "engine/end_turn.h"
@@ -17,7 +17,6 @@
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "records/profile_record.h"
-#include "records/shipped_data.h"
 #include "records/state.h"
 #include "trace.h"
 
@@ -83,16 +82,21 @@ void answerBoxes() {
     });
 }
 
-void writeProfiles() {
+bool writeProfiles(QString& error) {
     PlayerProfileRecord shared, mine;
     shared.Seats(0).Name = mine.Seats(0).Name = QStringLiteral("Greedy");
-    QFile prefs(eng.DataFolder + "Prefs.sav");
-    if (prefs.open(QIODevice::WriteOnly)) prefs.write(shared.encode() + mine.encode());
-    // The score file a set-up makes, so that the games' bests are kept as a
-    // player's would be.
-    QFile scores(eng.DataFolder + "scores.ran");
-    if (scores.open(QIODevice::WriteOnly)) scores.write(BlankScoresFile());
-    recs.CurrentProfile = 2;
+    return headless::WritePlayerFiles(shared, mine, error);
+}
+
+// What the program keeps from one game to the next of a run is forgotten,
+// so that each game plays as its seed played alone: the opponent's state,
+// and the remark line and the sound the last blocking play drew (a draw
+// repeats until it differs from the last one, so what an earlier game left
+// changes how many random numbers the next draw takes).
+void forgetEarlierGames() {
+    ResetOpponentState();
+    eng.LastBlockRemark = 0;
+    eng.LastBlockSound = 0;
 }
 
 void applyRules(const Rules& r) {
@@ -105,7 +109,7 @@ void applyRules(const Rules& r) {
 
 }  // namespace
 
-void PrepareTable(const Rules& rules, const QString& folder) {
+bool PrepareTable(const Rules& rules, const QString& folder, QString& error) {
     vb::msgbox_script::enable();
     waits::SetPauseScale(0);
     ResetEngineState();
@@ -127,8 +131,9 @@ void PrepareTable(const Rules& rules, const QString& folder) {
     eng.Player3.Name = QStringLiteral("Varnok");
     eng.Player4.Name = QStringLiteral("Mirabel");
     eng.NoComments = false;
-    writeProfiles();
+    if (!writeProfiles(error)) return false;
     watchTurns();
+    return true;
 }
 
 Outcome PlayGame(const Rules& rules, int game, quint64 seed, std::FILE* trace) {
@@ -140,7 +145,7 @@ Outcome PlayGame(const Rules& rules, int game, quint64 seed, std::FILE* trace) {
     run.out = &out;
     run.tracer = trace ? &tracer : nullptr;
     vb::Randomize(seed);
-    ResetOpponentState();
+    forgetEarlierGames();
     if (!CentreArraysHold(eng.NumCenters)) SizeCentreArrays(eng.NumCenters);
 
     applyRules(rules);

@@ -35,8 +35,9 @@ struct Outcome {
 };
 
 // Starts the engine on its own, with the data folder `folder`, and sets the
-// table's counts for the rules (once per run).
-void PrepareTable(const Rules& rules, const QString& folder);
+// table's counts for the rules (once per run). False when the player's
+// files could not be written there; error says why.
+bool PrepareTable(const Rules& rules, const QString& folder, QString& error);
 
 // Plays game number game to its end. trace: where the card movements go,
 // nullptr for none. Faults are printed to stderr with the seed.

@@ -19,6 +19,7 @@
 
 #include "engine/card_handling.h"
 #include "headless/headless_table.h"
+#include "headless/player_files.h"
 #include "engine/cards.h"
 #include "engine/deal.h"
 #include "engine/player_record.h"
@@ -229,15 +230,10 @@ struct Found {
     quint64 seed = 0;
 };
 
-// Two blank profiles, so that the games' ends have a profile to count in.
-void writeProfiles() {
-    PlayerProfileRecord shared, pupil;
-    QFile prefs(eng.DataFolder + "Prefs.sav");
-    if (prefs.open(QIODevice::WriteOnly)) prefs.write(shared.encode() + pupil.encode());
-    recs.CurrentProfile = 2;
-}
-
-void prepareTable() {
+// Two blank profiles and a blank score file, so that the games' ends have
+// a profile to count in and a file for the bests. False, with the reason
+// on standard error, when they could not be written.
+bool prepareTable() {
     headless::LayOutTable(2, 3, 19200, 15360);
     eng.PlayerName = QStringLiteral("Pupil");
     eng.Player2.Name = QStringLiteral("Grisk");
@@ -247,7 +243,10 @@ void prepareTable() {
     eng.NoWildAce = false;
     eng.DecksSeparate = false;
     eng.Player2.Level = 0;
-    writeProfiles();
+    QString error;
+    if (headless::WritePlayerFiles(PlayerProfileRecord{}, PlayerProfileRecord{}, error)) return true;
+    std::fprintf(stderr, "grisk-tutorial: %s\n", qPrintable(error));
+    return false;
 }
 
 // Plays one seeded game, catching the positions still missing.
@@ -300,7 +299,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     headless::StartEngine(data.path());
-    prepareTable();
+    if (!prepareTable()) return 1;
 
     const auto lesson = lessons();
     std::array<Found, kPositions> found{};
