@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "table/frm_grisk.h"
+#include "engine/display.h"
 #include "engine/state.h"
 #include "opponent/state.h"
 #include "platform/controls.h"
@@ -135,6 +136,26 @@ protected:
             show(f().Label9(2), "the remark line",
                  {"\n\nYOU go first", "My  9 beats\nyour 5\nSo I go FIRST!", "Mirabel has the highest card.\nMirabel goes FIRST!",
                   "Grisk won\nthe toss --\nSo Grisk\ngoes FIRST!", "Take your time. I'll just polish my gold tooth."});
+        return out;
+    }
+
+    // The notices of the label under the Deal button, each shown as the
+    // program shows it, where its text shows: "New Stats Record!" at a
+    // game's end, and the peeking notices (written into the label).
+    std::vector<Text> noticeLabelTexts() {
+        std::vector<Text> out;
+        vb::Control& notice = f().LabelPeek;
+        const auto seen = [&](const char* caption) {
+            out.push_back({std::string("the notice \"") + caption + "\"", vb::CaptionRectPx(notice)});
+        };
+        grisk::TheDisplay().ShowPeekLabel(QStringLiteral("New Stats Record!\n"));
+        seen("New Stats Record!\n");
+        for (const char* caption : {"\nYou're PEEKING!", "\nOpponent is PEEKING!", "Opponent is not peeking now.",
+                                    "This is NOT a secure saved game."}) {
+            notice.setCaption(QString::fromLatin1(caption));
+            notice.setVisible(true);
+            seen(caption);
+        }
         return out;
     }
 
