@@ -161,8 +161,9 @@ protected:
 
     // The menu strip as the mouse at the top edge brings it out: each of
     // its four titles and its two rules labels whole inside the strip and
-    // the window and clear of each other, and a press in a title's middle
-    // hits that title.
+    // the window and clear of each other, each label's caption whole in
+    // its label on one line, and a press in a title's middle hits that
+    // title.
     void expectMenuStripWhole() {
         grisk::imgMenu_MouseMove();
         const QRectF strip = pixelRect(f().picPanel);
@@ -173,8 +174,16 @@ protected:
             EXPECT_EQ(grisk::StripTitleAt(title.center().x(), title.center().y()), menu);
             parts.push_back({"title " + std::to_string(menu), title.translated(strip.topLeft())});
         }
-        for (const vb::Control* label : {&f().lblRules, &f().lblLevel})
+        for (const vb::Control* label : {&f().lblRules, &f().lblLevel}) {
             parts.push_back({label->Name().toStdString(), pixelRect(*label).translated(strip.topLeft())});
+            if (label->Caption().isEmpty()) continue;
+            const QRectF caption = vb::CaptionRectPx(*label);
+            EXPECT_TRUE(pixelRect(*label).contains(caption))
+                << label->Name().toStdString() << " \"" << label->Caption().toStdString() << "\" shows at " << where(caption)
+                << " in its label at " << where(pixelRect(*label));
+            EXPECT_LE(caption.height(), vb::TextLinesRectPx(*label, 1).height())
+                << label->Name().toStdString() << " \"" << label->Caption().toStdString() << "\" on one line";
+        }
         for (std::size_t a = 0; a < parts.size(); ++a) {
             EXPECT_TRUE(strip.contains(parts[a].second)) << parts[a].first << " outside the strip";
             for (std::size_t b = a + 1; b < parts.size(); ++b)

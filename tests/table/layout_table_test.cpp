@@ -440,17 +440,31 @@ TEST_P(WholeTableTest, TheBoardHoldsOnlyItsPilesAndTheMenuTabShowsWhole) {
 }
 
 // The menu strip fits the window, with or without large fonts (narrower
-// rules labels) and the skin (a wider margin).
+// rules labels) and the skin (a wider margin), with the house rules' and
+// the levels' longest captions and the shortest.
 TEST_P(WholeTableTest, TheMenuStripShowsEveryTitleAndRulesLabelWhole) {
-    for (const bool largeFonts : {false, true})
-        for (const bool skin : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "large fonts " << largeFonts << ", skin " << skin);
-            eng.LargeFonts = largeFonts;
-            grisk::recs.SkinOn = skin;
-            for (vb::Control* label : {&f().lblRules, &f().lblLevel}) label->setWidth(largeFonts ? 100 : 140);
-            grisk::SelectEmptyPileImages();
-            expectMenuStripWhole();
-        }
+    const struct {
+        int sideOption, forcedCards;
+        bool noWildAce;
+        int level;
+    } rules[] = {{19, 0, false, 0}, {25, 7, true, 2}, {9, 1, true, 1}};
+    for (const auto& r : rules)
+        for (const bool largeFonts : {false, true})
+            for (const bool skin : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "rules " << r.sideOption << "/" << r.forcedCards << "/" << r.noWildAce
+                                                << ", large fonts " << largeFonts << ", skin " << skin);
+                eng.LargeFonts = largeFonts;
+                grisk::recs.SkinOn = skin;
+                for (vb::Control* label : {&f().lblRules, &f().lblLevel}) label->setWidth(largeFonts ? 100 : 140);
+                eng.SideOption = r.sideOption;
+                eng.ForcedCards = r.forcedCards;
+                eng.NoWildAce = r.noWildAce;
+                eng.Player2.Level = r.level;
+                grisk::TheDisplay().ShowRulesSummary();
+                grisk::SelectEmptyPileImages();
+                expectMenuStripWhole();
+                f().picPanel.setVisible(false);
+            }
 }
 
 // The opponent's avatar shows whole, and the stock with its turn arrows
