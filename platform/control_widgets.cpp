@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <utility>
 
@@ -47,7 +50,7 @@ void ControlWidget::show(const Control& c) {
     widget_->setGeometry(placeFor(c, QRect(static_cast<int>(r.x() * scale_), static_cast<int>(r.y() * scale_),
                                            static_cast<int>(r.width() * scale_),
                                            static_cast<int>(r.height() * scale_))));
-    const QFont font = ControlFont(c, scale_);
+    const QFont font = fontFor(c, ControlFont(c, scale_));
     if (widget_->font() != font) widget_->setFont(font);
     widget_->setEnabled(c.Enabled());
     widget_->setToolTip(c.ToolTipText());
@@ -57,6 +60,7 @@ void ControlWidget::show(const Control& c) {
 }
 
 QRect ControlWidget::placeFor(const Control&, const QRect& rect) const { return rect; }
+QFont ControlWidget::fontFor(const Control&, const QFont& font) const { return font; }
 
 void ControlWidget::takeFocus() {
     if (widget_) widget_->setFocus();
@@ -280,6 +284,25 @@ private:
     }
 };
 
+// The font a check box's or an option button's caption shows in: its own,
+// or, where the box is too narrow for the caption beside its mark (a window
+// shown smaller than designed narrows its boxes), as much smaller as lets
+// the caption show whole, down to a part of its size.
+QFont fittedCaptionFont(const QAbstractButton* b, QStyle::SubElement contents, const QString& caption, QFont font) {
+    constexpr double kLeastPart = 0.7;
+    constexpr double kStep = 0.05;
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = caption;
+    const int room = b->style()->subElementRect(contents, &option, b).width();
+    const double size = font.pointSizeF();
+    for (double part = 1.0; part > kLeastPart - kStep / 2; part -= kStep) {
+        font.setPointSizeF(size * part);
+        if (QFontMetrics(font).size(Qt::TextShowMnemonic, caption).width() <= room) break;
+    }
+    return font;
+}
+
 // A check box: a click (or the space bar) turns its tick over.
 class CheckBoxWidget : public ControlWidget {
 public:
@@ -294,6 +317,10 @@ public:
 
 private:
     QCheckBox* box() const { return static_cast<QCheckBox*>(widget()); }
+
+    QFont fontFor(const Control& c, const QFont& font) const override {
+        return fittedCaptionFont(box(), QStyle::SE_CheckBoxContents, c.Caption(), font);
+    }
 
     void showState(const Control& c) override {
         QCheckBox* b = box();
@@ -330,6 +357,10 @@ public:
 
 private:
     QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+
+    QFont fontFor(const Control& c, const QFont& font) const override {
+        return fittedCaptionFont(button(), QStyle::SE_RadioButtonContents, c.Caption(), font);
+    }
 
     void showState(const Control& c) override {
         QRadioButton* b = button();

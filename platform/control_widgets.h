@@ -46,6 +46,8 @@ protected:
     virtual void showState(const Control& c) = 0;
     // Where the widget lies (pixels) for a control over rect: the whole of it.
     virtual QRect placeFor(const Control& c, const QRect& rect) const;
+    // The font the widget shows the control in, placed: the control's own.
+    virtual QFont fontFor(const Control& c, const QFont& font) const;
     // Pixels of the form as the window shows them.
     double scale() const { return scale_; }
     // A user action on the control, unless the model is being shown.

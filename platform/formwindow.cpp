@@ -752,11 +752,13 @@ QRectF CaptionRectPx(const Control& label) {
     return metrics.boundingRect(label.rectPx(), labelTextFlags(label), label.Caption());
 }
 
-double CaptionLineWidthPx(const Control& label) {
-    if (label.Caption().isEmpty()) return 0;
+double CaptionLineWidthPx(const Control& label) { return TextLineWidthPx(label, label.Caption()); }
+
+double TextLineWidthPx(const Control& label, const QString& text) {
+    if (text.isEmpty()) return 0;
     constexpr double kNoEdge = 1e6;
     const QFontMetricsF metrics(ControlFont(label));
-    return metrics.boundingRect(QRectF(0, 0, kNoEdge, kNoEdge), labelTextFlags(label), label.Caption()).width();
+    return metrics.boundingRect(QRectF(0, 0, kNoEdge, kNoEdge), labelTextFlags(label), text).width();
 }
 
 namespace {

@@ -122,6 +122,8 @@ WindowFit FitToWorkArea(const Form& form);
 QRectF CaptionRectPx(const Control& label);
 // How wide a label's caption shows on one line, in pixels.
 double CaptionLineWidthPx(const Control& label);
+// How wide a text would show on one line in a label's font, in pixels.
+double TextLineWidthPx(const Control& label, const QString& text);
 
 // The top of a label's box, as tall as the given number of lines of its
 // text: where a caption of that many lines shows, running on below a box

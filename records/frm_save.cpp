@@ -40,7 +40,7 @@ constexpr double kNumberWidth = 330;
 constexpr double kBoxWidth = 3000;
 constexpr double kBoxHeight = 285;
 constexpr double kRowStep = 330;
-constexpr double kCheckWidth = 1080;
+constexpr double kCheckWidth = 1200;  // "AutoSave" whole beside its mark
 constexpr double kButtonWidth = 1300;
 constexpr double kButtonHeight = 400;
 

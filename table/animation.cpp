@@ -40,11 +40,21 @@ void coverHumanHold(FrmGrisk& f, int slot) {
         DrawCard(f.Picture1, 0, 0, kEmptyMark);
 }
 
-// A flying card passes under the menu strip (and the status bar), never
-// over them.
-void keepMenuStripInFront(FrmGrisk& f) {
-    f.picPanel.ZOrder(0);
-    f.StatusBar1.ZOrder(0);
+// The card played from another seat's hold pile flies; the pile shows what
+// it left (its next card or the empty mark, drawn there before the flight):
+// the moving-card picture takes that over in the pile's place in its row
+// (an emptied pile under the cards beside it), and the card flies in front.
+void coverSeatHold(FrmGrisk& f, vb::ControlArray& row, int slot) {
+    vb::Control& pile = row(slot);
+    vb::Control& cover = f.Picture1(0);
+    cover.setPicture(pile.Picture());
+    cover.setDrawn(pile.Drawn());
+    cover.setBackColor(pile.BackColor());
+    cover.setBorderStyle(pile.BorderStyle());
+    cover.setVisible(true);
+    DrawCard(row, slot, eng.MoveCard(0), 0);
+    StackHoldRow(row, &cover, slot);
+    pile.ZOrder(0);
 }
 
 }  // namespace
@@ -117,7 +127,9 @@ void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray&
     // are now. A computer's pay-off pile with cards left is the exception
     // once the card has landed: the back stays on its place until the
     // caller turns up the next card (else the stack shape under the pile
-    // would show there, bare, meanwhile).
+    // would show there, bare, meanwhile); so is a computer's hold pile: what
+    // the card left there stays on its place until the caller draws the
+    // pile again.
     struct HideWhenLanded {
         FrmGrisk& f;
         bool keep = false;
@@ -130,16 +142,18 @@ void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray&
     waits::DoEvents();
     // A handler run just now may have taken the picture off the table.
     if (!fromCtl.exists(fromIndex)) return;
+    // (in front of the piles; the menu strip and the status bar stay in
+    // front of it)
     fromCtl(fromIndex).ZOrder(0);
-    keepMenuStripInFront(f);
 
     const bool payOffLeft = !human && fromIndex == 1 && eng.OppSideCount != 0;
+    const bool seatHold = !human && !coverFlies && isHoldSlot(fromIndex);
     if (payOffLeft)
         cover.setVisible(true);
     else if (humanHold)
         coverHumanHold(f, fromIndex);
-    else if (!human && isHoldSlot(fromIndex))
-        cover.setVisible(true);
+    else if (seatHold)
+        coverSeatHold(f, fromCtl, fromIndex);
 
     // Steps run on a clock: while the flight is ahead of it the card is
     // shown for a frame; steps that fall behind are taken without waiting.
@@ -167,7 +181,7 @@ void AnimateCardMove(vb::ControlArray& fromCtl, int fromIndex, vb::ControlArray&
     vb::Control& flying = fromCtl(fromIndex);
     flying.setVisible(false);
     flying.setGeometryTw(startLeftTw, startTopTw, flying.widthTw(), flying.heightTw());
-    landed.keep = payOffLeft && &flying != &cover;
+    landed.keep = (payOffLeft || seatHold) && &flying != &cover;
 }
 
 }  // namespace grisk

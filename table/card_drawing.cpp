@@ -122,23 +122,6 @@ void letEventsThrough() { waits::DoEvents(); }
 
 }  // namespace
 
-namespace {
-
-// An opponent's hold piles lie closer than a card's width on a narrow
-// table: the empty ones go under the others, which lie from the first to
-// the last, so that an empty pile never covers the card beside it.
-void stackHoldRow(vb::ControlArray& ctl, int index) {
-    auto* f = dynamic_cast<FrmGrisk*>(ctl(index).form());
-    if (index < 7 || !f || (&ctl != &f->seatPictures(2) && &ctl != &f->seatPictures(3) && &ctl != &f->seatPictures(4)))
-        return;
-    for (const bool empty : {true, false})
-        for (int s = 7; s <= 10; ++s)
-            if (ctl.exists(s) && ctl(s).Drawn().startsWith(QLatin1String("empty")) == empty) ctl(s).ZOrder(0);
-    if (f->picPanel.Visible()) f->picPanel.ZOrder(0);
-}
-
-}  // namespace
-
 int DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) {
     tbl.DrawCardNo = cardNo;
     try {
@@ -159,11 +142,22 @@ int DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound) {
             paintBack(ctl, pic);
         }
         if (sound >= 1 && sound <= 5 && recs.SoundLevel != 2) PlayCardSound(sound);
-        stackHoldRow(ctl, index);
+        if (index >= 7) StackHoldRow(ctl);
     } catch (const vb::Error& e) {
         reportFailure(e, ctl, index, cardNo);
     }
     return 0;
+}
+
+void StackHoldRow(vb::ControlArray& row, vb::Control* standIn, int standsFor) {
+    auto* f = row.exists(7) ? dynamic_cast<FrmGrisk*>(row(7).form()) : nullptr;
+    if (!f || (&row != &f->seatPictures(2) && &row != &f->seatPictures(3) && &row != &f->seatPictures(4))) return;
+    for (const bool empty : {true, false})
+        for (int s = 7; s <= 10; ++s) {
+            if (!row.exists(s)) continue;
+            vb::Control& pile = s == standsFor && standIn ? *standIn : row(s);
+            if (pile.Drawn().startsWith(QLatin1String("empty")) == empty) pile.ZOrder(0);
+        }
 }
 
 void DrawSmallCardFromFile(vb::ControlArray& ctl, int index) {

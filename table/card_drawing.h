@@ -10,6 +10,7 @@
 #include "engine/display.h"
 
 namespace vb {
+class Control;
 class ControlArray;
 }
 
@@ -28,6 +29,14 @@ namespace grisk {
 // "empty small". Returns 0. With PaintCards off (the simulator) it only
 // shows the control and plays the sound.
 int DrawCard(vb::ControlArray& ctl, int index, int cardNo, int sound);
+
+// An opponent's hold piles lie closer than a card's width on a narrow
+// table: the empty ones go under the others, which lie from the first to
+// the last, so that an empty pile never covers the card beside it. While
+// the card of pile standsFor flies, standIn shows what it left there and
+// takes that pile's place in the row. A row of the human's does not
+// change.
+void StackHoldRow(vb::ControlArray& row, vb::Control* standIn = nullptr, int standsFor = 0);
 
 // Resets the centre-pile pictures and the first two seats' pile pictures to
 // their empty look: backs on the two side piles, empty marks on the hold piles.

@@ -171,6 +171,9 @@ FrmGrisk::FrmGrisk()
     picPanel.setGeometryTw(0, 0, screen::PixelsToTwips(control_art::kStripW),
                            screen::PixelsToTwips(control_art::kStripH));
     picPanel.setVisible(false);
+    // The strip and the status bar stay in front of the table's cards,
+    // whichever card is raised or flies.
+    picPanel.setKeptInFront(true);
     for (vb::Control* l : {&lblRules, &lblLevel}) {
         l->setContainer(&picPanel);
         l->setBackStyle(0);
@@ -190,6 +193,7 @@ FrmGrisk::FrmGrisk()
     StatusBar1.setAlign(2);
     AlignControls();
     StatusBar1.setVisible(false);
+    StatusBar1.setKeptInFront(true);
     cmdDeal.setCaption(QStringLiteral("&Deal"));
     cmdDeal.setBackColor(vb::RGB(192, 192, 192));
     cmdDeal.setGeometryTw(5200, 7000, 1200, 450);

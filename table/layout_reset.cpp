@@ -62,7 +62,6 @@ void clearSlotPictures(FrmGrisk& f) {
     for (vb::ControlArray* seat : seats)
         for (int slot = 2; slot <= 6; ++slot)
             if (seat->exists(slot)) (*seat)(slot).ZOrder(0);
-    if (f.picPanel.Visible()) f.picPanel.ZOrder(0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/state.h"
 #include "net/state.h"
 #include "platform/vb.h"
+#include "table/skin_empty_piles.h"
 #include "table/state.h"
 
 namespace grisk {
@@ -47,6 +48,8 @@ void ShowRulesLabels() {
         f.lblLevel.setCaption(eng.DecksSeparate ? QStringLiteral("Decks: separate")
                                                 : QStringLiteral("Decks: together"));
     }
+    // (the strip out fits its labels to their captions again)
+    if (f.picPanel.Visible()) FitMenuStrip();
 }
 
 }  // namespace grisk

@@ -1,9 +1,11 @@
 #include "table/skin_empty_piles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "table/frm_grisk.h"
+#include "platform/formwindow.h"
 #include "platform/twips.h"
 #include "records/state.h"
 #include "table/control_art.h"
@@ -45,8 +47,9 @@ void showStripPicture(FrmGrisk& f, bool comingOut) {
 }
 
 // The strip is as wide as its picture, or as the window where that is
-// narrower; the rules labels end at the margin from its right end, and the
-// titles end before them.
+// narrower; the rules labels, each as wide as its caption on one line where
+// that is wider than the label, end at the margin from its right end, and
+// the titles end before them.
 void placeRulesLabels(FrmGrisk& f, int margin, bool comingOut) {
     f.setScaleMode(vb::ScaleMode::Pixels);
     vb::Control& strip = f.picPanel;
@@ -54,6 +57,8 @@ void placeRulesLabels(FrmGrisk& f, int margin, bool comingOut) {
     strip.setWidth(std::min<double>(control_art::kStripW, std::max(0.0, inner)));
     double labelsLeft = strip.Width();
     for (vb::Control* label : {&f.lblLevel, &f.lblRules}) {
+        const double caption = std::ceil(vb::CaptionLineWidthPx(*label)) + 1;
+        if (caption > label->Width()) label->setWidth(std::min(caption, std::max(0.0, strip.Width() - margin)));
         label->setLeft(strip.Left() + strip.Width() - (margin + label->Width()));
         labelsLeft = std::min(labelsLeft, label->Left() - strip.Left());
     }

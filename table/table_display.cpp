@@ -29,6 +29,7 @@
 #include "table/rules_label.h"
 #include "table/state.h"
 #include "table/status_bar.h"
+#include "table/table_fit.h"
 #include "table/table_labels.h"
 #include "table/wild_counters.h"
 
@@ -255,6 +256,7 @@ void TableDisplay::PutFlyingCardOver(PileRow row, int index) {
 void TableDisplay::ShowPeekLabel(const QString& text) {
     vb::Control& notice = frmGrisk().LabelPeek;
     notice.setCaption(text);
+    KeepPeekNoticeClear();
     notice.setVisible(true);
 }
 

@@ -44,6 +44,12 @@ constexpr double kNoticeLeastHeight = 40;
 constexpr double kNoticeFont = 12;
 constexpr double kNarrowTextLine = 190;  // wide enough for every message text
 constexpr int kTextLines = 4;            // the longest message or remark
+// The notice under the Deal button: its longest text, and the narrowest
+// box that shows each of its texts on as many lines (as wide as so many
+// capital letters of its font).
+constexpr int kNoticeLines = 2;
+constexpr int kNoticeLeastLetters = 17;
+constexpr double kNoticeStep = 10;
 constexpr double kSmallerText[] = {0.85, 0.75, 0.7, 0.65, 0.6};  // of a line's font, where it has no room
 constexpr double kArrowGap = 7;          // between the stock's frame and a turn arrow
 constexpr double kNameGap = 0;           // between a pay-off pile and the name under it
@@ -996,7 +1002,9 @@ bool sharedSmallerPlaces(FrmGrisk& f, const std::vector<QRectF>& obstacles) {
 
 }  // namespace
 
-bool KeepTextLinesClear() {
+namespace {
+
+bool placeTextLines() {
     FrmGrisk& f = frmGrisk();
     if (!f.Label9.exists(2)) return true;
     keepCentreLabelsClear(f);
@@ -1066,6 +1074,63 @@ bool KeepTextLinesClear() {
     const bool remarkAtItsSize = keepLineClearAtSomeSize(remark, obstacles, windowRect(f)).atItsSize;
     if (f.StatusMsg.Visible()) PlaceStatusNotice();
     return messageClear && remarkAtItsSize;
+}
+
+}  // namespace
+
+bool KeepTextLinesClear() {
+    const bool clear = placeTextLines();
+    KeepPeekNoticeClear();
+    return clear;
+}
+
+void KeepPeekNoticeClear() {
+    if (noScreen() || !FrmGriskExists()) return;
+    FrmGrisk& f = frmGrisk();
+    vb::Control& notice = f.LabelPeek;
+    std::vector<QRectF> clearOfPiles = pileObstacles(f);
+    clearOfPiles.push_back(f.PicCenter(0).rectPx());
+    std::vector<QRectF> clearOfBoard = clearOfPiles;
+    clearOfBoard.push_back(f.imgCenter.rectPx());
+    for (int c = 1; c <= eng.NumCenters; ++c)
+        if (f.LblWild.exists(c)) clearOfBoard.push_back(f.LblWild(c).rectPx());
+    std::vector<QRectF> clearOfLines = clearOfBoard;
+    for (int line = 1; line <= 2; ++line)
+        if (f.Label9.exists(line)) clearOfLines.push_back(vb::TextLinesRectPx(f.Label9(line), kTextLines));
+    std::vector<QRectF> clearOfAll = clearOfLines;
+    for (const QRectF& r : centreLabels(f)) clearOfAll.push_back(r);
+
+    // Its two lines of text at a part of its size, from the top of its box,
+    // in its box or a narrower one (each notice still on two lines): at the
+    // nearest place clear of the obstacles; false when none is.
+    notice.setTextScale(1.0);
+    const double boxWidth = notice.rectPx().width();
+    const auto placeClear = [&](const std::vector<QRectF>& obstacles, double part) {
+        notice.setTextScale(part);
+        const QRectF lines = vb::TextLinesRectPx(notice, kNoticeLines);
+        const double least = std::ceil(vb::TextLineWidthPx(notice, QString(kNoticeLeastLetters, QLatin1Char('X'))));
+        for (double width = std::max(boxWidth, least); width >= least;
+             width = std::min(width - kNoticeStep, std::floor(width / kNoticeStep) * kNoticeStep)) {
+            const QRectF footprint(lines.topLeft(), QSizeF(width, lines.height()));
+            if (const std::optional<QPointF> at = nearestClearPlace(footprint, obstacles, windowRect(f))) {
+                notice.setRectPx(QRectF(*at, QSizeF(width, notice.rectPx().height())));
+                return true;
+            }
+        }
+        notice.setTextScale(1.0);
+        return false;
+    };
+    // Clear of every text where the table has room; else where the banner
+    // shows for a moment (a pile cleared, a reshuffle); else smaller; then
+    // over the message and remark lines, then over the board, rather than
+    // under a pile.
+    for (const std::vector<QRectF>* obstacles : {&clearOfAll, &clearOfLines})
+        if (placeClear(*obstacles, 1.0)) return;
+    for (const std::vector<QRectF>* obstacles : {&clearOfAll, &clearOfLines})
+        for (const double part : kSmallerText)
+            if (placeClear(*obstacles, part)) return;
+    for (const std::vector<QRectF>* obstacles : {&clearOfBoard, &clearOfPiles})
+        if (placeClear(*obstacles, 1.0)) return;
 }
 
 }  // namespace grisk

@@ -81,8 +81,20 @@ void KeepHumanHandClearOfCentre();
 // the piles, the hold-row frames and the stock; the remark keeps clear of
 // the message line and the centre board too; a remark with no such place
 // at its size shows smaller where that finds one. False when a line found
-// no such place (the remark at its size).
+// no such place (the remark at its size). Then the notice label takes its
+// place (KeepPeekNoticeClear).
 bool KeepTextLinesClear();
+
+// The notice label (LabelPeek: "New Stats Record!", the peeking notices)
+// moved the least that keeps its two lines of text inside the window and
+// clear of the piles, their frames, the names, the stock, the Deal button
+// and the avatar, of the centre board and its texts, and of the message
+// and remark lines' texts, in a narrower box where that finds a place;
+// where the table has no such place, where the banner shows for a moment,
+// then over those lines, then over the board, rather than under a pile.
+// The message and remark lines take their places first
+// (KeepTextLinesClear places it).
+void KeepPeekNoticeClear();
 
 // The avatar (the slap picture on its lower edge with it) at its designed
 // top where that is clear of every pile, hold-row frame, name and the

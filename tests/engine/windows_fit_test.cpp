@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +20,7 @@
 
 #include "table/frm_grisk.h"
 #include "engine/general.h"
+#include "engine/rules.h"
 #include "app/startup_fixture.h"
 #include "engine/state.h"
 #include "net/frm_chat.h"
@@ -262,37 +268,75 @@ TEST_P(WindowsFitTest, TheTableItsCommandListsAndTheHelpLieInsideTheWorkAreaAndE
     EXPECT_TRUE(frmGrisk().isLoaded() && frmGrisk().window()->isVisible()) << "the table stays";
 }
 
+// Every window opened as the player opens it, looked at on every page of
+// its tab strips.
+void lookAtEveryPageOfEveryWindow(const std::function<void(vb::Form&)>& look) {
+    const auto everyPage = [&look](vb::Form& f) {
+        SCOPED_TRACE(f.Name().toStdString());
+        look(f);
+        for (vb::Control* strip : f.controls())
+            if (strip->kind() == vb::Kind::TabStrip)
+                for (int t = 0; t < strip->Tabs(); ++t) {
+                    SCOPED_TRACE(t);
+                    vb::UserPicksTab(*strip, t);
+                    look(f);
+                }
+    };
+    for (const Opening& o : kOpenings) {
+        SCOPED_TRACE(o.form);
+        EXPECT_TRUE(openAndLook(o, everyPage)) << "the window opened";
+        vb::msgbox_script::clearShown();
+    }
+}
+
 // A window's grids show every column inside the grid, on every page of the
 // window: on a small screen the columns are narrowed with the window, so no
 // column of a row lies hidden beyond the grid's edge.
 TEST_P(WindowsFitTest, EveryGridShowsItsColumnsInsideItself) {
-    const auto look = [](vb::Form& f) {
-        SCOPED_TRACE(f.Name().toStdString());
-        std::vector<vb::Control*> grids, tabs;
-        for (vb::Control* c : f.controls()) {
-            if (c->kind() == vb::Kind::Grid) grids.push_back(c);
-            if (c->kind() == vb::Kind::TabStrip) tabs.push_back(c);
+    lookAtEveryPageOfEveryWindow([](vb::Form& f) {
+        for (const vb::Control* grid : f.controls()) {
+            if (grid->kind() != vb::Kind::Grid) continue;
+            double columns = 0;
+            for (int col = 0; col < grid->Cols(); ++col) columns += screen::TwipsToPixels(grid->ColWidth(col));
+            EXPECT_LE(columns, grid->rectPx().width()) << grid->Name().toStdString();
         }
-        if (grids.empty()) return;
-        const auto columnsInside = [&grids] {
-            for (const vb::Control* grid : grids) {
-                double columns = 0;
-                for (int col = 0; col < grid->Cols(); ++col) columns += screen::TwipsToPixels(grid->ColWidth(col));
-                EXPECT_LE(columns, grid->rectPx().width()) << grid->Name().toStdString();
-            }
-        };
-        columnsInside();
-        for (vb::Control* strip : tabs)
-            for (int t = 0; t < strip->Tabs(); ++t) {
-                SCOPED_TRACE(t);
-                vb::UserPicksTab(*strip, t);
-                columnsInside();
-            }
-    };
-    for (const Opening& o : kOpenings) {
-        SCOPED_TRACE(o.form);
-        EXPECT_TRUE(openAndLook(o, look)) << "the window opened";
-        vb::msgbox_script::clearShown();
+    });
+}
+
+// Every caption reads whole: each check box and option button of every
+// window, on every page, leaves its caption the room it needs beside its
+// mark (a caption cut at the box's edge showed "AutoSav"); and the menu
+// strip's rules labels show their captions whole on one line, with the
+// longest house rules.
+TEST_P(WindowsFitTest, EveryCheckBoxAndStripLabelShowsItsCaptionWhole) {
+    lookAtEveryPageOfEveryWindow([](vb::Form& f) {
+        for (QAbstractButton* box : f.window()->findChildren<QAbstractButton*>()) {
+            const bool check = qobject_cast<QCheckBox*>(box) != nullptr;
+            if (!check && !qobject_cast<QRadioButton*>(box)) continue;
+            if (!box->isVisibleTo(f.window()) || box->text().isEmpty()) continue;
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const int room =
+                box->style()
+                    ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, box)
+                    .width();
+            const int need = box->fontMetrics().size(Qt::TextShowMnemonic, box->text()).width();
+            EXPECT_LE(need, room) << "\"" << box->text().toStdString() << "\" cut: " << room << " pixels for " << need;
+        }
+    });
+
+    eng.SideOption = 25;
+    eng.ForcedCards = 7;
+    eng.NoWildAce = true;
+    ShowRulesSummary();
+    frmGrisk().picPanel.setVisible(false);
+    imgMenu_MouseMove();
+    for (const vb::Control* label : {&frmGrisk().lblRules, &frmGrisk().lblLevel}) {
+        SCOPED_TRACE(label->Caption().toStdString());
+        const QRectF caption = vb::CaptionRectPx(*label);
+        EXPECT_TRUE(label->rectPx().contains(caption)) << label->Name().toStdString() << " cut";
+        EXPECT_LE(caption.height(), vb::TextLinesRectPx(*label, 1).height()) << label->Name().toStdString();
     }
 }
 

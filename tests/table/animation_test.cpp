@@ -8,14 +8,19 @@
 #include <ostream>
 
 #include "engine/deal.h"
+#include "engine/display.h"
 #include "engine/state.h"
 #include "layout_fixture.h"
+#include "opponent/computer.h"
+#include "opponent/state.h"
 #include "platform/eventwait.h"
 #include "platform/random.h"
 #include "platform/vb.h"
 #include "records/state.h"
 #include "table/animation.h"
 #include "table/layout.h"
+#include "table/card_drawing.h"
+#include "table/layout_reset.h"
 #include "table/state.h"
 
 using namespace grisk;
@@ -159,13 +164,16 @@ TEST_F(FlightTest, TheMovingCardCoversThePileTheCardLeftWhileItFlies) {
     eng.PlayerHold(0, 2, 1) = 5;
     eng.PlayerHold(0, 2, 2) = 17;
     eng.PlayerHoldCount(3) = 0;
+    // Seat 3's hold pile 3 shows the card 30 that its top card leaves.
+    DrawCard(f().Picture2, 9, 30, 0);
+    eng.MoveCard(0) = 44;
     const Case cases[] = {
         {"human hold with a card under", &f().Picture7, 8, 0, true, "face 17"},
         {"human hold with none under", &f().Picture7, 9, 0, true, "empty"},
         {"seat 2 pay-off with cards left", &f().Picture1, 1, 6, true, "untouched"},
         {"seat 4 pay-off with cards left", &f().Picture3, 1, 6, true, "untouched"},
         {"seat 2 pay-off played out", &f().Picture1, 1, 0, false, "untouched"},
-        {"seat 3 hold pile", &f().Picture2, 9, 0, true, "untouched"},
+        {"seat 3 hold pile", &f().Picture2, 9, 0, true, "face 30"},
         {"human hand", &f().Picture7, 3, 0, false, "untouched"},
         {"human pay-off", &f().Picture7, 1, 0, false, "untouched"},
     };
@@ -180,11 +188,100 @@ TEST_F(FlightTest, TheMovingCardCoversThePileTheCardLeftWhileItFlies) {
         EXPECT_EQ(flyWatchingTheCover(*c.from, c.slot, f().PicCenter, 1), c.covered) << c.what;
         EXPECT_EQ(pixelRect(cover()), home) << c.what << ": on the pile it stands in for, at its size";
         // (a computer's pay-off pile keeps its back on its place until the
-        // next card is turned up; everything else is hidden when the flight
+        // next card is turned up, and its hold pile what the card left until
+        // the pile is drawn again; everything else is hidden when the flight
         // ends)
-        const bool kept = c.from != &f().Picture7 && c.slot == 1 && c.oppSideCount > 0;
+        const bool kept = c.from != &f().Picture7 && ((c.slot == 1 && c.oppSideCount > 0) || c.slot >= 7);
         EXPECT_EQ(cover().Visible(), kept) << c.what << ": shown after the flight";
         EXPECT_TRUE(cover().Drawn().startsWith(c.drawn)) << c.what << ": " << cover().Drawn().toStdString();
+    }
+}
+
+// A computer seat plays the top card of a hold pile, four players on a 640
+// by 480 screen (a seat's hold piles lie closer than a card's width): the
+// card played flies; the pile it leaves shows what is left there, the card
+// under it or the empty mark, in its place in the row (an emptied pile
+// under the cards beside it) from the flight's first step until the pile is
+// drawn again.
+TEST_F(FlightTest, ACardPlayedFromAComputersHoldPileFliesAndThePileShowsWhatItLeft) {
+    buildTable(4, 4, 0, 9600);
+    vb::ControlArray& row = f().Picture2;
+    const QRectF home = pixelRect(row(7));
+    ASSERT_GT(home.right(), pixelRect(row(8)).left()) << "the piles overlap";
+    constexpr int kAce = 1;
+    const struct {
+        const char* what;
+        int under;  // the card under the top, 0 for none
+        const char* left;
+    } cases[] = {{"the pile played empty", 0, "empty"}, {"a card under the top", 33, "face 33"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetTableDisplay();
+        eng.Pturn = 3;
+        eng.CompDelay = 0;
+        eng.TargetCenter = 1;
+        eng.CenterCount(1) = 0;
+        // The seat's first hold pile: the Ace on top of what lies under it;
+        // the next two piles hold a card each.
+        const int count = c.under ? 2 : 1;
+        eng.OppHoldTable(1, 1) = count;
+        eng.OppHold(0, 1, 1) = c.under ? c.under : kAce;
+        eng.OppHold(0, 1, count) = kAce;
+        for (int fld : {0, 1}) eng.OppHold(fld, 1, count) = eng.OppSlots(fld, 7) = kAce;
+        TheDisplay().DrawCard(PileRow::Seat3, 7, kAce, 0);
+        TheDisplay().DrawCard(PileRow::Seat3, 8, 20, 0);
+        TheDisplay().DrawCard(PileRow::Seat3, 9, 30, 0);
+        for (int fld : {0, 1}) eng.MoveCard(fld) = kAce;
+        opp.MoveSlot = 7;
+        UncoverHoldPile(1);
+
+        // Watched at every frame of the flight.
+        std::vector<std::string> flying, left, over;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pixelRect(row(7)) == home || !row(7).Visible()) return;
+            flying.push_back(row(7).Drawn().toStdString());
+            left.push_back(cover().Visible() && pixelRect(cover()) == home ? cover().Drawn().toStdString() : "nothing");
+            // The row in its order: the empty piles under the cards, and
+            // each card over the one before it (the cover in the place of
+            // the pile it stands for).
+            const std::vector<vb::Control*> order = f().paintOrder();
+            const vb::Control* places[] = {&cover(), &row(8), &row(9), &row(10)};
+            const auto under = [&](int a, int b) {
+                const bool emptyA = places[a]->Drawn().startsWith("empty"), emptyB = places[b]->Drawn().startsWith("empty");
+                return emptyA != emptyB ? emptyA : a < b;
+            };
+            for (int a = 0; a < 4; ++a)
+                for (int b = 0; b < 4; ++b)
+                    if (a != b && under(a, b) && places[a]->Visible() && places[b]->Visible() &&
+                        places[a]->rectPx().intersects(places[b]->rectPx()) &&
+                        std::find(order.begin(), order.end(), places[a]) > std::find(order.begin(), order.end(), places[b]))
+                        over.push_back("pile " + std::to_string(a + 7) + " (" + places[a]->Drawn().toStdString() +
+                                       ") over pile " + std::to_string(b + 7));
+        });
+        double now = 1000.0;
+        waits::SetClockForTests([&now] { return now += 0.000001; });
+        waits::SetPauseScale(0.01);
+        watch.start();
+        Comp_Flip(7, 1, PileRow::Seat3);
+        watch.stop();
+        waits::SetPauseScale(0);
+        waits::SetClockForTests(nullptr);
+
+        ASSERT_FALSE(flying.empty()) << "the card flew";
+        for (std::size_t k = 0; k < flying.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "at step " << k << " of " << flying.size());
+            ASSERT_EQ(flying[k], "face 1 small") << "the card played flies";
+            ASSERT_EQ(left[k].rfind(c.left, 0), 0u) << "the pile shows what is left: " << left[k];
+        }
+        EXPECT_TRUE(over.empty()) << over.front();
+        EXPECT_TRUE(row(7).Drawn().startsWith(c.left)) << row(7).Drawn().toStdString();
+        EXPECT_EQ(pixelRect(row(7)), home);
+        EXPECT_FALSE(cover().Visible());
+        const std::vector<vb::Control*> order = f().paintOrder();
+        EXPECT_LT(std::find(order.begin(), order.end(), &row(7)), std::find(order.begin(), order.end(), &row(8)))
+            << "the next pile's card lies over the pile played from";
     }
 }
 

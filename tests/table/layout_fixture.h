@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "table/frm_grisk.h"
+#include "engine/display.h"
 #include "engine/state.h"
 #include "opponent/state.h"
 #include "platform/controls.h"
@@ -138,10 +139,31 @@ protected:
         return out;
     }
 
+    // The notices of the label under the Deal button, each shown as the
+    // program shows it, where its text shows: "New Stats Record!" at a
+    // game's end, and the peeking notices (written into the label).
+    std::vector<Text> noticeLabelTexts() {
+        std::vector<Text> out;
+        vb::Control& notice = f().LabelPeek;
+        const auto seen = [&](const char* caption) {
+            out.push_back({std::string("the notice \"") + caption + "\"", vb::CaptionRectPx(notice)});
+        };
+        grisk::TheDisplay().ShowPeekLabel(QStringLiteral("New Stats Record!\n"));
+        seen("New Stats Record!\n");
+        for (const char* caption : {"\nYou're PEEKING!", "\nOpponent is PEEKING!", "Opponent is not peeking now.",
+                                    "This is NOT a secure saved game."}) {
+            notice.setCaption(QString::fromLatin1(caption));
+            notice.setVisible(true);
+            seen(caption);
+        }
+        return out;
+    }
+
     // The menu strip as the mouse at the top edge brings it out: each of
     // its four titles and its two rules labels whole inside the strip and
-    // the window and clear of each other, and a press in a title's middle
-    // hits that title.
+    // the window and clear of each other, each label's caption whole in
+    // its label on one line, and a press in a title's middle hits that
+    // title.
     void expectMenuStripWhole() {
         grisk::imgMenu_MouseMove();
         const QRectF strip = pixelRect(f().picPanel);
@@ -152,8 +174,16 @@ protected:
             EXPECT_EQ(grisk::StripTitleAt(title.center().x(), title.center().y()), menu);
             parts.push_back({"title " + std::to_string(menu), title.translated(strip.topLeft())});
         }
-        for (const vb::Control* label : {&f().lblRules, &f().lblLevel})
+        for (const vb::Control* label : {&f().lblRules, &f().lblLevel}) {
             parts.push_back({label->Name().toStdString(), pixelRect(*label).translated(strip.topLeft())});
+            if (label->Caption().isEmpty()) continue;
+            const QRectF caption = vb::CaptionRectPx(*label);
+            EXPECT_TRUE(pixelRect(*label).contains(caption))
+                << label->Name().toStdString() << " \"" << label->Caption().toStdString() << "\" shows at " << where(caption)
+                << " in its label at " << where(pixelRect(*label));
+            EXPECT_LE(caption.height(), vb::TextLinesRectPx(*label, 1).height())
+                << label->Name().toStdString() << " \"" << label->Caption().toStdString() << "\" on one line";
+        }
         for (std::size_t a = 0; a < parts.size(); ++a) {
             EXPECT_TRUE(strip.contains(parts[a].second)) << parts[a].first << " outside the strip";
             for (std::size_t b = a + 1; b < parts.size(); ++b)

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "layout_fixture.h"
 #include "engine/display.h"
 #include "opponent/state.h"
 #include "records/state.h"
+#include "table/card_drag.h"
+#include "table/menu_strip.h"
+#include "table/peek.h"
 
 namespace {
 
@@ -152,6 +156,56 @@ TEST_F(ResetTest, AnOpponentsHoldCardLiesOverTheEmptyPilesBesideIt) {
     EXPECT_TRUE(over(hold(8), hold(9)));
     table.DrawCard(grisk::PileRow::Seat2, 7, 0, grisk::kEmptyMark);
     EXPECT_TRUE(over(hold(8), hold(7)));
+}
+
+// The menu strip out (the mouse at the top edge) and the status bar stay
+// in front of the table's cards, whatever brings a card up: a computer seat
+// laying its hand in order before its discard, a hold pile drawn, the other
+// hands turned up, the table reset for a deal, a card dealt, a press on
+// another seat's pile.
+TEST_F(ResetTest, TheMenuStripAndTheStatusBarStayInFrontOfEveryCard) {
+    buildTable(4, 4, 0, 9600);
+    fillTable();
+    grisk::imgMenu_MouseMove();
+    ASSERT_TRUE(f().picPanel.Visible());
+    grisk::Display& table = grisk::TheDisplay();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } steps[] = {
+        {"a computer's hand laid in order",
+         [&] {
+             for (int s = 2; s <= 6; ++s) table.RaisePile(grisk::PileRow::Seat3, s);
+         }},
+        {"a hold pile drawn", [&] { table.DrawCard(grisk::PileRow::Seat2, 8, 5, 0); }},
+        {"the other hands turned up",
+         [] {
+             eng.Peeking = true;
+             grisk::ShowPeek();
+         }},
+        {"the table reset", [] { grisk::ResetTableDisplay(); }},
+        {"a card dealt",
+         [&] {
+             table.ShowFlyingCardAtStock();
+             table.AnimateCardMove(grisk::PileRow::Seat2, 0, grisk::PileRow::Seat4, 3);
+             table.DrawCard(grisk::PileRow::Seat4, 3, 0, 1);
+         }},
+        {"a press on a pile", [&] { grisk::SeatPile_MouseDown(f().Picture2, 4, 1); }},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        const std::vector<vb::Control*> order = f().paintOrder();
+        const auto place = [&](const vb::Control& c) { return std::find(order.begin(), order.end(), &c) - order.begin(); };
+        for (const vb::Control* front : {&f().picPanel, &f().StatusBar1})
+            for (int seat = 1; seat <= 4; ++seat)
+                for (int i = 0; i <= 10; ++i) {
+                    vb::ControlArray& piles = f().seatPictures(seat);
+                    if (!piles.exists(i) || !piles(i).Visible() || !piles(i).rectPx().intersects(front->rectPx())) continue;
+                    EXPECT_LT(place(piles(i)), place(*front))
+                        << step.what << ": " << piles(i).Name().toStdString() << "(" << i << ") over "
+                        << front->Name().toStdString();
+                }
+    }
 }
 
 TEST_F(ResetTest, AnUndoKeepsThePicturesAndClearsOnlyTheFirstRunRow) {

@@ -173,11 +173,13 @@ TEST_P(WholeTableTest, EachHoldRowFrameSurroundsItsPilesAndTheirOutlines) {
 }
 
 // What the player reads: the message line's and the remark line's texts,
-// the players' names and the hold-row captions, each where its text shows.
-// The two lines are clear of the piles, the hold-row frames, the stock, the
-// names and the centre board, and of each other.
+// the notices under the Deal button ("New Stats Record!"), the players'
+// names and the hold-row captions, each where its text shows. The two
+// lines and the notices are clear of the piles, the hold-row frames, the
+// stock, the names and the centre board, and the lines of each other.
 TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
-    const std::vector<Text> lines = messageAndRemarkTexts(true, true);
+    std::vector<Text> lines = messageAndRemarkTexts(true, true);
+    for (const Text& notice : noticeLabelTexts()) lines.push_back(notice);
     const std::vector<Text> names = nameTexts();
     std::vector<Text> texts = lines;
     texts.insert(texts.end(), names.begin(), names.end());
@@ -216,8 +218,9 @@ TEST_P(WholeTableTest, MessageRemarkNamesAndCaptionsAreClearOfThePiles) {
 // What the player reads stays readable: no picture (a pile, a stack shape,
 // an outline, a hold-row frame, the stock's frame, the board, the avatar, a
 // button) is painted over a label's text (the message and remark lines'
-// texts, the names, the hold-row captions, the wild counters of the centre
-// piles, the banner over the centre), and no two of these texts meet.
+// texts, the notices under the Deal button, the names, the hold-row
+// captions, the wild counters of the centre piles, the banner over the
+// centre), and no two of these texts meet.
 TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
     struct Shown {
         std::string what;
@@ -229,6 +232,7 @@ TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
         texts.push_back({t.first, t.first.rfind("the message", 0) == 0 ? &f().Label9(1) : &f().Label9(2), t.second});
     f().Label9(1).setCaption(QString());
     f().Label9(2).setCaption(QString());
+    for (const Text& t : noticeLabelTexts()) texts.push_back({t.first, &f().LabelPeek, t.second});
     for (int seat = 1; seat <= eng.NumPlayers; ++seat) {
         texts.push_back({"the name of seat " + std::to_string(seat), &f().Label9(seat + 2), nameText(seat)});
         vb::Control& frame = f().Label3(seat - 1);
@@ -262,9 +266,19 @@ TEST_P(WholeTableTest, NoPictureLiesOverALabelsText) {
             }
         }
     }
+    // (Three or four players on a 640 by 480 screen leave the notices under
+    // the Deal button no place but where the banner shows for a moment, as a
+    // pile is cleared or the stock reshuffled; never as a game ends, when
+    // "New Stats Record!" shows.)
+    const TableCase& c = GetParam();
+    const bool crowded = c.widthTw < 10000 && c.players > 2;
+    const auto mayMeet = [&](const Shown& a, const Shown& b) {
+        const auto is = [](const Shown& t, const vb::Control& c) { return t.control == &c; };
+        return crowded && ((is(a, f().LabelPeek) && is(b, f().Label9(0))) || (is(b, f().LabelPeek) && is(a, f().Label9(0))));
+    };
     for (std::size_t a = 0; a < texts.size(); ++a)
         for (std::size_t b = a + 1; b < texts.size(); ++b)
-            if (texts[a].control != texts[b].control) {
+            if (texts[a].control != texts[b].control && !mayMeet(texts[a], texts[b])) {
                 EXPECT_FALSE(texts[a].text.intersects(texts[b].text))
                     << texts[a].what << " at " << where(texts[a].text) << " meets " << texts[b].what << " at "
                     << where(texts[b].text);
@@ -426,17 +440,31 @@ TEST_P(WholeTableTest, TheBoardHoldsOnlyItsPilesAndTheMenuTabShowsWhole) {
 }
 
 // The menu strip fits the window, with or without large fonts (narrower
-// rules labels) and the skin (a wider margin).
+// rules labels) and the skin (a wider margin), with the house rules' and
+// the levels' longest captions and the shortest.
 TEST_P(WholeTableTest, TheMenuStripShowsEveryTitleAndRulesLabelWhole) {
-    for (const bool largeFonts : {false, true})
-        for (const bool skin : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "large fonts " << largeFonts << ", skin " << skin);
-            eng.LargeFonts = largeFonts;
-            grisk::recs.SkinOn = skin;
-            for (vb::Control* label : {&f().lblRules, &f().lblLevel}) label->setWidth(largeFonts ? 100 : 140);
-            grisk::SelectEmptyPileImages();
-            expectMenuStripWhole();
-        }
+    const struct {
+        int sideOption, forcedCards;
+        bool noWildAce;
+        int level;
+    } rules[] = {{19, 0, false, 0}, {25, 7, true, 2}, {9, 1, true, 1}};
+    for (const auto& r : rules)
+        for (const bool largeFonts : {false, true})
+            for (const bool skin : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "rules " << r.sideOption << "/" << r.forcedCards << "/" << r.noWildAce
+                                                << ", large fonts " << largeFonts << ", skin " << skin);
+                eng.LargeFonts = largeFonts;
+                grisk::recs.SkinOn = skin;
+                for (vb::Control* label : {&f().lblRules, &f().lblLevel}) label->setWidth(largeFonts ? 100 : 140);
+                eng.SideOption = r.sideOption;
+                eng.ForcedCards = r.forcedCards;
+                eng.NoWildAce = r.noWildAce;
+                eng.Player2.Level = r.level;
+                grisk::TheDisplay().ShowRulesSummary();
+                grisk::SelectEmptyPileImages();
+                expectMenuStripWhole();
+                f().picPanel.setVisible(false);
+            }
 }
 
 // The opponent's avatar shows whole, and the stock with its turn arrows

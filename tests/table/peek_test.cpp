@@ -2,6 +2,7 @@
 // status bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "engine/player_record.h"
@@ -58,9 +59,15 @@ TEST_F(PeekTest, PeekingShowsEverySeatsHandAndHidesItAgain) {
             }
         }
     }
-    // The last face turned up lies on top of the fanned hand.
-    std::vector<vb::Control*> order = f().paintOrder();
-    EXPECT_EQ(order.back(), &f().Picture3(6));
+    // The last face turned up lies on top of the fanned hands (the menu
+    // strip and the status bar stay in front of the cards).
+    const std::vector<vb::Control*> order = f().paintOrder();
+    const auto at = [&](const vb::Control& c) { return std::find(order.begin(), order.end(), &c); };
+    for (vb::ControlArray* seat : seats)
+        for (int slot = 1; slot <= 10; ++slot)
+            if (seat->exists(slot) && &(*seat)(slot) != &f().Picture3(6)) {
+                EXPECT_GT(at(f().Picture3(6)), at((*seat)(slot))) << seat->Name().toStdString() << " " << slot;
+            }
     EXPECT_EQ(sound::LastRequested(), eng.DataFolder + "~118.tmp");
 
     eng.Peeking = false;

@@ -231,6 +231,18 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
     const QRectF deal = pixelRect(f().cmdDeal);
     const QRectF notice = pixelRect(f().LabelPeek);
     const QRectF icon = pixelRect(f().imgIcon);
+    // The notice under the Deal button the same way, where its two lines of
+    // text show: at its place unless that is blocked or the message or
+    // remark lines' texts or the avatar lie there.
+    auto noticeAt = [&](const QPointF& designed) {
+        if (notice.topLeft() == designed) return;
+        QRectF there = vb::TextLinesRectPx(f().LabelPeek, 2);
+        there.moveTopLeft(designed);
+        const bool blocked = blockedAt(there, true) || there.intersects(vb::TextLinesRectPx(f().Label9(1), 4)) ||
+                             there.intersects(vb::TextLinesRectPx(f().Label9(2), 4)) ||
+                             there.intersects(pixelRect(f().ImgAvatar));
+        EXPECT_TRUE(blocked) << "the notice left a clear place at " << designed.x() << "," << designed.y();
+    };
 
     // The names: the human's under the pay-off pile, seat 2's below its own.
     EXPECT_EQ(pixelRect(f().Label9(3)).topLeft(), QPointF(payOff.left(), payOff.top() + tbl.CardHeightPx + 6));
@@ -248,7 +260,7 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
         remarkAt(QRectF(remarkTop, QSizeF(board.right() - 20, 80)), c.players == 2);
         // The notice right of the last hand card; the Deal button over the
         // third pile's column, twice its height above the hand row.
-        EXPECT_EQ(notice.topLeft(), QPointF(pixelRect(f().Picture7(6)).left() + w, tbl.HandRowTop));
+        noticeAt(QPointF(pixelRect(f().Picture7(6)).left() + w, tbl.HandRowTop));
         EXPECT_EQ(deal.topLeft(), QPointF(pixelRect(f().PicCenter(3)).left(), tbl.HandRowTop - 2 * deal.height()));
         const bool wide = c.widthTw >= 12288;
         EXPECT_DOUBLE_EQ(icon.top(), wide ? pixelRect(f().PicCenter(1)).top() : remarkTop.y() - icon.height());
@@ -259,7 +271,7 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
         } else {
             messageAt(QPointF(3, board.bottom()), board.width() + 20);
         }
-        EXPECT_EQ(notice.topLeft(), QPointF(3, pixelRect(f().PicCenter(3)).top() + w / 2.0)) << "half a width, not a height";
+        noticeAt(QPointF(3, pixelRect(f().PicCenter(3)).top() + w / 2.0));  // half a width, not a height
         const QRectF designed(6, pixelRect(f().PicCenter(1)).top() - 20, board.left() - 10, board.height());
         remarkAt(designed, true);
         EXPECT_DOUBLE_EQ(deal.left(), board.right() + 6);
@@ -280,7 +292,7 @@ TEST_P(TableLabelTest, LabelsStandRoundTheCentreAndThePiles) {
         remarkAt(designed, true);
         EXPECT_EQ(icon.topRight(), designed.topLeft());
         EXPECT_DOUBLE_EQ(deal.bottom() + 13, pixelRect(f().PicCenter(4)).top());
-        EXPECT_EQ(notice.topLeft(), deal.bottomLeft());
+        noticeAt(deal.bottomLeft());
     }
 }
 
