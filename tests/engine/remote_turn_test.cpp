@@ -783,7 +783,9 @@ TEST_P(CutInFlightTest, EachCardLiesOnceWhereverTheLineComes) {
         EXPECT_EQ(eng.Pturn, 1) << "the turn played to its end";
         EXPECT_LT(states, cutAt);
     }
-    if (cutAt == kMostTurnStates) EXPECT_FALSE(sent) << "the turn has fewer states than the cases try";
+    if (cutAt == kMostTurnStates) {
+        EXPECT_FALSE(sent) << "the turn has fewer states than the cases try";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CutInFlightTest,

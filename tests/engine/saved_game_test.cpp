@@ -361,7 +361,7 @@ TEST_F(SavedGameTest, AnUndoToAMoveWhoseTitleHoldsRunsNoTurnHasIsRefused) {
             EXPECT_TRUE(GreedyPlayOne());
         } else {
             EXPECT_EQ(boxes(), QStringList{"This saved game is empty or damaged and cannot be restored."});
-            if (!vb::msgbox_script::shown().empty()) EXPECT_EQ(vb::msgbox_script::shown()[0].title, "Restart Turn");
+            for (const vb::ShownBox& box : vb::msgbox_script::shown()) EXPECT_EQ(box.title, "Restart Turn");
             EXPECT_EQ(table_(), before) << RecordDifferences(table_(), before);
             EXPECT_EQ(runs, (std::array<int, 6>{7, 7, 7, 7, 7, 7}));
             EXPECT_EQ(eng.MoveLogPos, 3);
