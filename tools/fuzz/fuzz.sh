@@ -62,7 +62,7 @@ fi
 
 # A small quarantine: the targets free and make a table's worth of memory
 # for every input.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:allocator_may_return_null=1:quarantine_size_mb=32
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
@@ -72,7 +72,7 @@ run_target() {
     local work=$build/work/$t crashes=$build/crashes/$t log=$build/logs/$t.log
     mkdir -p "$work" "$crashes" "$build/logs"
     local args=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$crashes/"
-                -timeout=10 -rss_limit_mb=4096 -detect_leaks=0)
+                -timeout=10 -rss_limit_mb=4096 -detect_leaks=1)
     # A target's own dictionary, or its family's (net.dict for every peer-line target).
     if [ -f "tools/fuzz/dict/$t.dict" ]; then
         args+=(-dict="$source_dir/tools/fuzz/dict/$t.dict")

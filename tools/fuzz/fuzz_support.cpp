@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -68,6 +69,9 @@ void RunOne(const Target& target, const QByteArray& input) {
     if (scratchUsed) QDir(home()->path() + "/scratch/").removeRecursively();
     scratchUsed = false;
     target.run(input);
+    // What the input's windows left to be deleted goes before the next
+    // input, so that a leak check between inputs sees only real leaks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace grisk_fuzz
