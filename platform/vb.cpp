@@ -73,7 +73,10 @@ QString Str(double d) {
     if (exp >= 15 || exp < -4) {
         // "1.5E+20", "1E-05": at least two exponent digits.
         out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
         const std::string e = std::to_string(std::abs(exp));
         out += (exp < 0 ? "E-" : "E+") + std::string(e.size() < 2 ? 1 : 0, '0') + e;
     } else if (exp >= 0) {
@@ -85,7 +88,9 @@ QString Str(double d) {
         }
     } else {
         // No leading zero before the point: " .05".
-        out += "." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+        out += '.';
+        out.append(static_cast<size_t>(-exp - 1), '0');
+        out += digits;
     }
     return QString::fromLatin1(out);
 }

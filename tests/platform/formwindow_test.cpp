@@ -24,7 +24,7 @@ TEST_F(FormWindowTest, AnUnloadedWindowIsDeletedOnceItsHandlersHaveReturned) {
     ASSERT_TRUE(window);
     form.Unload();
     ASSERT_TRUE(window) << "the window goes from the event loop, not from inside Unload";
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grisk_test::DeleteWhatWaitsToBeDeleted();
     EXPECT_FALSE(window);
 
     // Unloaded from inside one of its own handlers: the frame's close button.
@@ -34,7 +34,7 @@ TEST_F(FormWindowTest, AnUnloadedWindowIsDeletedOnceItsHandlersHaveReturned) {
     QCloseEvent close;
     QCoreApplication::sendEvent(window, &close);
     EXPECT_FALSE(closing.isLoaded());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grisk_test::DeleteWhatWaitsToBeDeleted();
     EXPECT_FALSE(window);
 }
 

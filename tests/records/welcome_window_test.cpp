@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override {
         ReleaseFrmWelcome();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        grisk_test::DeleteWhatWaitsToBeDeleted();
         vb::forms::setScreenWindows(false);
         WelcomeWindowTest::TearDown();
     }

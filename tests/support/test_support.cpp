@@ -139,6 +139,8 @@ void RunEventsFor(int ms) {
     loop.exec();
 }
 
+void DeleteWhatWaitsToBeDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 bool RunEventsUntil(const std::function<bool()>& done) {
     constexpr int kRounds = 20000;
     // The main loop itself, not a wait of the program's: actions put off

@@ -68,6 +68,9 @@ void RunEventsFor(int ms);
 // rounds have passed, so that a fault fails instead of hanging); the
 // result of done() at the end. No time is measured.
 bool RunEventsUntil(const std::function<bool()>& done);
+// Deletes what waits to be deleted (deleteLater) now, as the main loop
+// would once the program's waits are over.
+void DeleteWhatWaitsToBeDeleted();
 
 // What a text line of the table showed at each pause while it lives: the
 // pauses take no time but read the clock, and each look at the clock notes

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -71,7 +70,7 @@ void RunOne(const Target& target, const QByteArray& input) {
     target.run(input);
     // What the input's windows left to be deleted goes before the next
     // input, so that a leak check between inputs sees only real leaks.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grisk_test::DeleteWhatWaitsToBeDeleted();
 }
 
 }  // namespace grisk_fuzz
