@@ -644,6 +644,68 @@ void expectWholeOrCleared(const std::string& when) {
     ADD_FAILURE() << when << ": " << faults.mid(0, 4).join("; ").toStdString() << (faults.size() > 4 ? " ..." : "");
 }
 
+// A pile counts a place that holds no card: the count of the table says
+// something is wrong, as it does of a card missing or lying twice. A hand
+// place, and the top of an empty hold pile, may be empty.
+TEST_F(RemoteTurnTest, TheCensusFlagsACountedPlaceThatHoldsNoCard) {
+    struct Break {
+        const char* name;
+        std::function<void(RemoteTurnTest&)> change;
+        bool flagged;
+    };
+    const Break breaks[] = {
+        {"the stock counted before the used pile's cards came to it",
+         [](RemoteTurnTest& t) {
+             std::vector<int> used;
+             for (int i = 1; i <= eng.UsedCount; ++i) used.push_back(eng.Used(0, i));
+             for (int i = 1; i <= eng.StockCount; ++i) used.push_back(eng.Deck(0, i));
+             t.setUsed(used);
+             t.setStock({});
+             eng.StockCount = eng.UsedCount;
+         },
+         true},
+        {"the stock one over its cards", [](RemoteTurnTest&) { eng.StockCount += 1; }, true},
+        {"the used pile one over its cards", [](RemoteTurnTest&) { eng.UsedCount += 1; }, true},
+        {"an empty centre pile counting one", [](RemoteTurnTest&) { eng.CenterCount(3) = 1; }, true},
+        {"a seat's pay-off pile one over", [](RemoteTurnTest&) { SeatRecord(2).RecSideCount += 1; }, true},
+        {"the human's pay-off pile one over", [](RemoteTurnTest&) { eng.SideCount += 1; }, true},
+        {"a seat's empty hold pile counting one", [](RemoteTurnTest&) { SeatRecord(2).HoldTable(4, 1) = 1; }, true},
+        {"the human's hold pile with cards under an empty top",
+         [](RemoteTurnTest&) {
+             for (int f = 0; f <= 1; ++f) {
+                 eng.PlayerHold(f, 1, 1) = eng.PlayerSlots(f, 2);
+                 eng.PlayerSlots(f, 2) = 0;
+             }
+             eng.PlayerHoldCount(1) = 1;
+         },
+         true},
+        {"an empty hand place, its card on the used pile",
+         [](RemoteTurnTest&) {
+             eng.UsedCount += 1;
+             for (int f = 0; f <= 1; ++f) {
+                 eng.Used(f, eng.UsedCount) = SeatRecord(2).Slots(f, 3);
+                 SeatRecord(2).Slots(f, 3) = 0;
+             }
+         },
+         false},
+    };
+    for (const Break& b : breaks) {
+        SCOPED_TRACE(b.name);
+        eng.LiveSeat = 0;
+        seatTwoToMove(2);
+        setCentre(3, {});  // what the case before changed besides
+        setUsed({});
+        grisk_test::WholeDecks();
+        ASSERT_TRUE(TakeCardCensus().faults.empty());
+        b.change(*this);
+        const CardCensus census = TakeCardCensus();
+        int blank = 0;
+        for (const QString& fault : census.faults) blank += fault.contains("holds no card") ? 1 : 0;
+        EXPECT_EQ(blank > 0, b.flagged);
+        EXPECT_EQ(census.faults.size(), static_cast<std::size_t>(blank));
+    }
+}
+
 // This machine a remote player; the host's machine plays seat 2, on a
 // table that holds every card of the decks once. Each save offered is
 // answered No once the table has been counted.
