@@ -16,7 +16,16 @@ public:
         census_.where.assign(static_cast<std::size_t>(eng.TotalCards) + 1, CardSpot{});
         seen_.assign(census_.where.size(), 0);
     }
+    // A place a pile's count takes in: it holds a card.
     void add(int card, CardPlace at, int pos) {
+        if (card == 0) {
+            census_.faults.push_back(QStringLiteral("%1 place %2 holds no card").arg(at.name()).arg(pos));
+            return;
+        }
+        addIfThere(card, at, pos);
+    }
+    // A place that may be empty: a hand place, the top of an empty hold pile.
+    void addIfThere(int card, CardPlace at, int pos) {
         if (card == 0) return;
         if (card < 1 || card > eng.TotalCards) {
             census_.faults.push_back(QStringLiteral("card number %1 in %2").arg(card).arg(at.name()));
@@ -55,13 +64,17 @@ void countSeat(Counter& n, int seat) {
     using K = CardPlace::Kind;
     if (seat == 1) {
         for (int i = 1; i <= eng.SideCount; ++i) n.add(eng.PlayerSide(0, i), {K::Side, 1, 0}, i);
-        for (int s = 2; s <= 6; ++s) n.add(eng.PlayerSlots(0, s), {K::Hand, 1, 0}, s);
+        for (int s = 2; s <= 6; ++s) n.addIfThere(eng.PlayerSlots(0, s), {K::Hand, 1, 0}, s);
         for (int p = 1; p <= 4; ++p) {
             const int under = eng.PlayerHoldCount(p);
             if (under > kHumanUnderTop)
                 n.fault(QStringLiteral("seat 1 hold pile %1 holds %2 cards under its top").arg(p).arg(under));
             for (int d = 1; d <= std::min(under, 30); ++d) n.add(eng.PlayerHold(0, p, d), {K::Hold, 1, p}, d);
-            n.add(eng.PlayerSlots(0, p + 6), {K::Hold, 1, p}, under + 1);
+            // The top stands in its slot; a pile with cards under it has one.
+            if (under > 0)
+                n.add(eng.PlayerSlots(0, p + 6), {K::Hold, 1, p}, under + 1);
+            else
+                n.addIfThere(eng.PlayerSlots(0, p + 6), {K::Hold, 1, p}, under + 1);
         }
         return;
     }
@@ -69,7 +82,7 @@ void countSeat(Counter& n, int seat) {
     const PlayerRecord& r = SeatRecord(seat);
     const int side = loaded ? eng.OppSideCount : r.RecSideCount;
     for (int i = 1; i <= side; ++i) n.add(loaded ? eng.OppSide(0, i) : r.Side(0, i), {K::Side, seat, 0}, i);
-    for (int s = 2; s <= 6; ++s) n.add(loaded ? eng.OppSlots(0, s) : r.Slots(0, s), {K::Hand, seat, 0}, s);
+    for (int s = 2; s <= 6; ++s) n.addIfThere(loaded ? eng.OppSlots(0, s) : r.Slots(0, s), {K::Hand, seat, 0}, s);
     for (int p = 1; p <= 4; ++p) {
         const int count = loaded ? eng.OppHoldTable(p, 1) : r.HoldTable(p, 1);
         if (count > kSeatHoldMost)

@@ -31,7 +31,9 @@ struct CardSpot {
 
 // The spot of each card number 1..TotalCards (index 0 unused), and what is
 // wrong with the table: a card in two places or none, a card number out of
-// range, a hold pile over its limit.
+// range, a place a pile's count takes in that holds no card (only a hand
+// place, or the top of an empty hold pile, may be empty), a hold pile over
+// its limit.
 struct CardCensus {
     std::vector<CardSpot> where;
     std::vector<QString> faults;

@@ -37,7 +37,8 @@ public:
     bool TakeFirstPlayer() override { return true; }
     bool SendFirstPlayer() override { return true; }
     void SendStock() override {}
-    HostStock TakeStock() override { return HostStock::Ended; }
+    HostStock TakeStock(int) override { return HostStock::Ended; }
+    void AnswerStock() override {}
     void RefuseHostCards(const QString&) override {}
     void SendStalemateRecovery() override {}
     int AwaitStalemateDecision() override { return -1; }

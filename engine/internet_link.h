@@ -103,14 +103,18 @@ public:
     virtual bool SendFirstPlayer() = 0;
 
     // A reshuffle. The host sends its new stock (positions 1..StockCount)
-    // and waits until every peer has answered. A client takes the host's
-    // stock into positions 1..StockCount and answers it: Ended, with the
-    // stock untouched, when the wait ended early (a stalemate given up, a
-    // peer lost, the game ended or restarted); Damaged, with the stock
-    // untouched, when the line was not a stock of that size.
+    // and waits until every peer has answered. A client waits for the host's
+    // stock of `size` cards and reads it into stock positions 1..size, the
+    // stock's count left as it is (the cards are still the used pile's):
+    // Ended, with the stock untouched, when the wait ended early (a
+    // stalemate given up, a peer lost, the game ended or restarted);
+    // Damaged, with the stock untouched, when the line was not a stock of
+    // that size. Once the stock has taken the cards in, AnswerStock answers
+    // the host.
     virtual void SendStock() = 0;
     enum class HostStock { Taken, Ended, Damaged };
-    virtual HostStock TakeStock() = 0;
+    virtual HostStock TakeStock(int size) = 0;
+    virtual void AnswerStock() = 0;
     // Cards from the host that cannot be played: the connection to the host
     // is closed at once and the player told with text.
     virtual void RefuseHostCards(const QString& text) = 0;

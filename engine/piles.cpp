@@ -25,6 +25,7 @@ void emptyUsedPile() {
 
 // The used pile becomes the stock in its order, shuffled as one pack.
 void stockFromUsedPile() {
+    eng.StockCount = eng.UsedCount;
     for (int i = 1; i <= eng.StockCount; ++i) {
         for (int f : {1, 0}) {
             eng.Deck(f, i) = eng.Used(f, i);
@@ -32,6 +33,16 @@ void stockFromUsedPile() {
         }
     }
     ShuffleDeck(1, eng.StockCount);
+    emptyUsedPile();
+    NoteCardsMoved();
+}
+
+// The stock of `size` cards read into its places takes the used pile's
+// place.
+void stockTakenIn(int size) {
+    eng.StockCount = size;
+    emptyUsedPile();
+    NoteCardsMoved();
 }
 
 // The chat window's send button, disabled for the exchange when it was
@@ -98,6 +109,10 @@ void Add_Used() {
 void Deal_Players(PileRow owner, vb::Array<int, 2>& cards) {
     for (int s = 2; s <= 6; ++s) {
         if (eng.StockCount == 0) RESHUFFLE();
+        // Another machine's line taken in the reshuffle or in a card's flight
+        // has ended the game and cleared its table: nothing is dealt, and no
+        // stalemate declared, on it.
+        if (eng.Pturn == 0) return;
         TheDisplay().RaisePile(owner, s);
         if (cards(1, s) != 0) continue;
         if (eng.Deck(1, eng.StockCount) == 0 || !DealCard(owner, cards, s, 5)) {
@@ -120,10 +135,13 @@ const QString kDroppedTheCards =
 void RESHUFFLE() {
     if (eng.UsedCount == 0) return;
     InternetLink& net = TheInternetLink();
-    const int stockBefore = eng.StockCount;
+    // The used pile's cards become the stock in one step, once their new
+    // order is known: another machine's line taken in a pause or a wait
+    // below may end the game and offer it for saving, and finds each card
+    // in one place.
+    const int size = eng.UsedCount;
     try {
         TheDisplay().SetPileShown(PileRow::Centre, 0, false);
-        eng.StockCount = eng.UsedCount;
         ChatButtonHold chat;
         PlayProgramSound(kSoundShuffle);
 
@@ -131,18 +149,19 @@ void RESHUFFLE() {
             TheDisplay().ShowBanner(net.HostName() + " Reshuffled");
             TheDisplay().SetBannerShown(true);
             Pause(0.75);
-            const InternetLink::HostStock got = net.TakeStock();
+            InternetLink::HostStock got = net.TakeStock(size);
+            // A table cleared meanwhile has no used pile to take in.
+            if (got == InternetLink::HostStock::Taken && eng.UsedCount != size) got = InternetLink::HostStock::Ended;
             if (got != InternetLink::HostStock::Taken) {
                 // The exchange ended early or the host's stock was damaged: the
                 // stock stays as it was and the used pile keeps its cards.
-                eng.StockCount = stockBefore;
                 TheDisplay().ShowBanner(QString());
                 TheDisplay().SetPileShown(PileRow::Centre, 0, true);
                 if (got == InternetLink::HostStock::Damaged) net.RefuseHostCards(kDroppedTheCards);
                 return;
             }
-            emptyUsedPile();
-            NoteCardsMoved();
+            stockTakenIn(size);
+            net.AnswerStock();
         } else {
             if (!net.Online()) {
                 TheDisplay().ShowRemark(QStringLiteral("I Reshuffled"));
@@ -152,11 +171,12 @@ void RESHUFFLE() {
             }
             Pause(0.75);
             Pause(eng.CompDelay);
-            stockFromUsedPile();
-            emptyUsedPile();
-            NoteCardsMoved();
+            // A line taken in the pauses may have cleared the table: no
+            // stock is made of it, and none is sent.
+            const bool cleared = eng.UsedCount != size;
+            if (!cleared) stockFromUsedPile();
             if (!net.Online()) TheDisplay().ShowRemark(QStringLiteral(" "));
-            if (net.Online()) net.SendStock();
+            if (net.Online() && !cleared) net.SendStock();
         }
     } catch (const vb::Error&) {
         ShowDealerError();

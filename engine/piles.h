@@ -20,7 +20,9 @@ void Add_Used();
 
 // Fills the empty hand places 2..6 of the slots array cards from the stock,
 // shown on the picture array owner; reshuffles an empty stock and declares
-// the stalemate when no card is left to deal.
+// the stalemate when no card is left to deal. Stops when the game has ended
+// meanwhile (an Internet game ended by another machine's line, its table
+// cleared: Pturn 0).
 void Deal_Players(PileRow owner, vb::Array<int, 2>& cards);
 
 // Makes a new shuffled stock of the used pile (in an Internet game the host

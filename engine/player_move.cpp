@@ -206,7 +206,8 @@ void Player_Move() {
         Add_Used();
     }
     if (eng.HandCount == 0) Deal_Players(PileRow::Seat1, eng.PlayerSlots);
-    if (eng.StalemateState == 1) return;
+    // A stalemate, or another machine's line in the refill, ended the game.
+    if (eng.StalemateState == 1 || eng.Pturn == 0) return;
     if (eng.StalemateState == 2) eng.StalemateState = 0;
 
     if (recs.AutoSaveOn) {

@@ -37,6 +37,12 @@ bool readNumber(const QString& field, int& number) {
     return true;
 }
 
+// The speaker tag of a player's lines.
+QString speakerTag(const QString& name) { return name + ": "; }
+
+// What a player's quit notice says after the name it goes under.
+constexpr char kQuitText[] = " Quit!";
+
 }  // namespace
 
 QString BuildChatLine(int number, const QString& body) {
@@ -75,11 +81,11 @@ bool TypedChatSendsSound(const QString& input) { return startsUpper(input, "WAV 
 
 QString TypedChatBody(const QString& input, const QString& icon, const QString& wavFile,
                       const QString& playerName, const QString& peerVersion) {
-    QString body = icon.isEmpty() ? input : "ICO " + icon + "!" + input;
+    QString body = icon.isEmpty() ? PlayerChatText(input) : "ICO " + icon + "!" + input;
     if (body == QLatin1String("<SLAP>")) body = QStringLiteral("<SMACK>");
     if (PeerTagsChat(peerVersion)) {
         if (TypedChatSendsSound(input)) body = "WAV " + wavFile;
-        body = playerName + ": " + body;
+        body = speakerTag(ChatSpeakerName(playerName)) + body;
     }
     return body;
 }
@@ -217,41 +223,40 @@ ReceivedChat ReadChatLine(const QString& line, const QString& peerVersion) {
 
 namespace {
 
-// The speaker tag of a player's lines.
-QString speakerTag(const QString& name) { return name + ": "; }
+// The version the other machines of an Internet game speak: they read a
+// line's speaker as this program does.
+constexpr char kChatReaders[] = "96";
 
-// The version the other machines of a game of three or four speak: they
-// read a line's speaker as this program does.
-constexpr char kRelayReaders[] = "96";
+}  // namespace
 
-// The name a host passes a player's lines on under: the player's own when
-// the others read it back as that player's.
-QString relayName(const QString& name) {
+bool ChatNameSpeaksAsGame(const QString& name) {
+    const ReceivedChat heard =
+        ReadChatLine(BuildChatLine(1, speakerTag(vb::UCase(name)) + "x"), QString::fromLatin1(kChatReaders));
+    return heard.speaker == QLatin1String("GRISK: ") || heard.kind == ChatKind::System;
+}
+
+QString ChatSpeakerName(const QString& name) {
     if (!name.contains(QLatin1Char(':')) && !ChatNameSpeaksAsGame(name)) return name;
     QString plain = name;
     plain.remove(QLatin1Char(':'));
     return "'" + plain + "'";
 }
 
-}  // namespace
+QString PlayerChatText(const QString& text) { return startsUpper(text, "$-GRISK:") ? vb::Mid(text, 3) : text; }
 
-bool ChatNameSpeaksAsGame(const QString& name) {
-    const ReceivedChat heard =
-        ReadChatLine(BuildChatLine(1, speakerTag(vb::UCase(name)) + "x"), QString::fromLatin1(kRelayReaders));
-    return heard.speaker == QLatin1String("GRISK: ") || heard.kind == ChatKind::System;
-}
+QString QuitNoticeBody(const QString& playerName) { return ChatSpeakerName(playerName) + kQuitText + "^"; }
 
 ReceivedChat SpokenBy(ReceivedChat chat, const QString& name) {
     if (!chat.tagged) return chat;
-    const QString speaker = relayName(name);
+    const QString speaker = ChatSpeakerName(name);
     if (chat.quit) {
         chat.speaker.clear();
-        chat.body = chat.text = speaker + " Quit!";
+        chat.body = chat.text = speaker + kQuitText;
         return chat;
     }
     if (chat.kind == ChatKind::System) {
         chat.kind = ChatKind::Text;
-        chat.body = chat.text;  // "GRISK: " and the text
+        chat.body = chat.text = PlayerChatText(chat.body);  // "GRISK: " and the text
     }
     chat.speaker = speakerTag(speaker);
     return chat;

@@ -27,6 +27,23 @@ bool PeerTagsChat(const QString& peerVersion);
 // text), the text alone towards an older one.
 QString SystemNoticeBody(const QString& text, const QString& peerVersion);
 
+// ---- Who speaks ------------------------------------------------------------
+
+// The name a player's lines go under, this machine's own player's and those
+// a host passes on alike: the player's own, unless the other machines would
+// read it as the game's (ChatNameSpeaksAsGame) or it holds a colon (which
+// would end the speaker early): then without its colons and in single
+// quotes. Only the game's own notices speak as the game.
+QString ChatSpeakerName(const QString& name);
+
+// A player's text as it goes out: a text the others would read as the game's
+// own line ("$-GRISK:" at its head, any case) without its "$-".
+QString PlayerChatText(const QString& text);
+
+// The notice a player's machine sends when the player ends the Internet
+// game: the name the player speaks under and " Quit!^".
+QString QuitNoticeBody(const QString& playerName);
+
 // The text a host sends to a connection it refuses.
 inline constexpr char kBusyNotice[] = "GRISK: So you want to play with us? Sorry I'm busy!";
 
@@ -47,9 +64,11 @@ void SendPeekState(bool peeking);
 
 // The body of a line the player typed (input trimmed, its smileys taken
 // out): with an icon chosen "ICO " & icon & "!" & the text; exactly
-// "<SLAP>" goes as "<SMACK>"; towards a peer newer than "74" a line
+// "<SLAP>" goes as "<SMACK>"; a text that would be read as the game's goes
+// as PlayerChatText makes it; towards a peer newer than "74" a line
 // beginning "WAV " (any case) names the chosen sound file wavFile, and the
-// speaker tag playerName & ": " goes in front.
+// speaker tag, the name the player speaks under (ChatSpeakerName) & ": ",
+// goes in front.
 QString TypedChatBody(const QString& input, const QString& icon, const QString& wavFile,
                       const QString& playerName, const QString& peerVersion);
 
@@ -121,11 +140,9 @@ ReceivedChat ReadChatLine(const QString& line, const QString& peerVersion);
 // (the name the game knows that connection by), whatever the line says of
 // its speaker: its tag becomes name & ": ", a system notice is that
 // player's text (its "GRISK:" without "$-", never the game's voice), and a
-// quit notice becomes name & " Quit!". Only a host's own notices speak as
-// the game: a name the others would read as the game's, or one with a
-// colon (which would end the speaker early), speaks without its colons and
-// in single quotes. A line of an older peer (no speaker tags) stays as
-// read.
+// quit notice becomes name & " Quit!". The name is the one the player
+// speaks under (ChatSpeakerName): only a host's own notices speak as the
+// game. A line of an older peer (no speaker tags) stays as read.
 ReceivedChat SpokenBy(ReceivedChat chat, const QString& name);
 
 // True when the other machines would take the lines a host passes on from

@@ -54,7 +54,7 @@ void endInternetGame() {
     bool connected = SocketConnected(inet.NetSockIndex);
     for (int k = 1; k <= kMaxSockets && inet.IsHost == 1; ++k) connected = connected || SocketConnected(k);
     if (connected && inet.NetPeers != 0) {
-        NetSendToPeers(BuildChatLine(NextChatNumber(), eng.PlayerName + " Quit!^"));
+        NetSendToPeers(BuildChatLine(NextChatNumber(), QuitNoticeBody(eng.PlayerName)));
         NetSendToPeers(QStringLiteral("GO"));
     }
     // Closed at once (what was sent still goes out): the others close their

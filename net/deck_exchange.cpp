@@ -81,24 +81,28 @@ QString ReshuffleDeckLine() { return BuildDeckLine(eng.Deck, eng.StockCount, ine
 
 void SendStockToPeers() { NetSendAndAwait(inet.NetPayload, nsDeck); }
 
-HostStock TakeStockFromHost() {
+HostStock TakeStockFromHost(int size) {
     // The host's deck may have come while this machine was still finishing
     // the move before: it was kept.
     if (!NetAwaitLine(nsDeck, [] { return eng.StalemateState == 1; }, {nsGameStart, nsSeatList}))
         return HostStock::Ended;
     // The host's stock is checked as a dealt one is: exactly the cards of a
     // stock of this size, every number in range.
+    if (size < 1 || size > eng.TotalCards || !eng.Deck.inRange({1, size})) return HostStock::Damaged;
     const std::optional<ReceivedDeck> deck =
-        ParseDeckPayload(inet.NetPayload, inet.PeerVersion, eng.StockCount, false, eng.TotalCards);
+        ParseDeckPayload(inet.NetPayload, inet.PeerVersion, size, false, eng.TotalCards);
     if (!deck) return HostStock::Damaged;
-    for (int i = 1; i <= eng.StockCount; ++i) {
+    for (int i = 1; i <= size; ++i) {
         eng.Deck(0, i) = deck->numbers[static_cast<std::size_t>(i - 1)];
         eng.Deck(1, i) = deck->ranks[static_cast<std::size_t>(i - 1)];
     }
+    return HostStock::Taken;
+}
+
+void AnswerHostStock() {
     QString answer = QStringLiteral("DK");
     int host = 1;
     NetSendToSlot(answer, host);
-    return HostStock::Taken;
 }
 
 void RefuseHostCards(const QString& text) { NetEndConnection(inet.NetSockIndex, text, QStringLiteral("Dealer Error")); }

@@ -31,13 +31,16 @@ QString ReshuffleDeckLine();
 // has answered, a peer is lost or the game has ended.
 void SendStockToPeers();
 
-// Remote machine: waits for the host's "DK" and takes stock positions
-// 1..StockCount from it; answers the bare "DK". Ended, with the stock
-// untouched, when the wait ended early (a stalemate given up, a peer lost,
-// the game ended or restarted, no peers left); Damaged, with the stock
-// untouched, when the line was not a stock of that size.
+// Remote machine: waits for the host's "DK" and reads a stock of `size`
+// cards from it into stock positions 1..size, the stock's count left as it
+// is (the reshuffle takes the cards in). Ended, with the stock untouched,
+// when the wait ended early (a stalemate given up, a peer lost, the game
+// ended or restarted, no peers left); Damaged, with the stock untouched,
+// when the line was not a stock of that size.
 using HostStock = InternetLink::HostStock;
-HostStock TakeStockFromHost();
+HostStock TakeStockFromHost(int size);
+// Answers the host's stock with the bare "DK" once it lies on the table.
+void AnswerHostStock();
 
 // Cards from the host that cannot be played (a deal or a reshuffle): the
 // connection is closed at once, so that the host sees a lost peer rather than

@@ -184,7 +184,9 @@ public:
         SendStockToPeers();
     }
 
-    HostStock TakeStock() override { return TakeStockFromHost(); }
+    HostStock TakeStock(int size) override { return TakeStockFromHost(size); }
+
+    void AnswerStock() override { AnswerHostStock(); }
 
     void RefuseHostCards(const QString& text) override { grisk::RefuseHostCards(text); }
 

@@ -60,10 +60,10 @@ bool awaitMove() {
 }
 
 // The hand of the seat filled from the stock; false when a stalemate gave
-// the game up.
+// the game up, or another machine's line in the refill ended it.
 bool refillHand(PileRow owner) {
     Deal_Players(owner, eng.OppSlots);
-    if (eng.StalemateState == 1) return false;
+    if (eng.StalemateState == 1 || eng.Pturn == 0) return false;
     if (eng.StalemateState == 2) eng.StalemateState = 0;
     eng.HandCount = HandCards(eng.OppSlots);
     return true;

@@ -62,6 +62,7 @@ void humanTurnStarts() {
         Deal_Players(PileRow::Seat1, eng.PlayerSlots);
     else
         eng.TurnStart = 0;
+    if (eng.Pturn == 0) return;  // another machine's line in the refill ended the game
     if (recs.AutoSaveOn) {
         recs.TurnCount += 1;
         AutoSaveGame();

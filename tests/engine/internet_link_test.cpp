@@ -62,13 +62,14 @@ public:
         sentStock.clear();
         for (int i = 1; i <= eng.StockCount; ++i) sentStock.push_back(eng.Deck(0, i));
     }
-    HostStock TakeStock() override {
-        asked.push_back("take stock of " + std::to_string(eng.StockCount));
+    HostStock TakeStock(int size) override {
+        asked.push_back("take stock of " + std::to_string(size));
         if (stock == HostStock::Taken)
-            for (int i = 1; i <= eng.StockCount; ++i)
+            for (int i = 1; i <= size; ++i)
                 for (int f = 0; f <= 1; ++f) eng.Deck(f, i) = eng.Used(f, i);
         return stock;
     }
+    void AnswerStock() override { asked.push_back("answer stock of " + std::to_string(eng.StockCount)); }
     void RefuseHostCards(const QString& text) override { asked.push_back("refuse: " + text.toStdString()); }
     void SendStalemateRecovery() override { asked.push_back("stalemate recovered"); }
     int AwaitStalemateDecision() override {
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReshuffleCase{"Local", false, true, InternetLink::HostStock::Taken, {}, true},
         ReshuffleCase{"Host", true, true, InternetLink::HostStock::Taken, {"move", "send stock of 8"}, true},
         ReshuffleCase{"ClientTakesTheHostsStock", true, false, InternetLink::HostStock::Taken,
-                      {"move", "take stock of 8"}, true},
+                      {"move", "take stock of 8", "answer stock of 8"}, true},
         // The stock left as it was, the refill finds it empty: the client
         // waits for the host's word on the stalemate.
         ReshuffleCase{"ClientRefusesADamagedStock", true, false, InternetLink::HostStock::Damaged,
@@ -239,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StalemateCase{"Local", false, true, true, {}},
                       StalemateCase{"Host", true, true, true, {"move", "stalemate recovered", "send stock of 12"}},
                       StalemateCase{"Client", true, false, false,
-                                    {"move", "await the host's decision", "stalemate decision", "take stock of 12"}}),
+                                    {"move", "await the host's decision", "stalemate decision", "take stock of 12",
+                                     "answer stock of 12"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,7 +12,12 @@
 
 #include "engine/card_census.h"
 #include "engine/end_turn.h"
+#include "engine/open_files.h"
+#include "platform/controls.h"
 #include "platform/msgbox.h"
+#include "records/frm_save.h"
+#include "records/saved_game_record.h"
+#include "records/saved_games.h"
 #include "remote_players.h"
 
 using namespace grisk;
@@ -644,6 +649,68 @@ void expectWholeOrCleared(const std::string& when) {
     ADD_FAILURE() << when << ": " << faults.mid(0, 4).join("; ").toStdString() << (faults.size() > 4 ? " ..." : "");
 }
 
+// A pile counts a place that holds no card: the count of the table says
+// something is wrong, as it does of a card missing or lying twice. A hand
+// place, and the top of an empty hold pile, may be empty.
+TEST_F(RemoteTurnTest, TheCensusFlagsACountedPlaceThatHoldsNoCard) {
+    struct Break {
+        const char* name;
+        std::function<void(RemoteTurnTest&)> change;
+        bool flagged;
+    };
+    const Break breaks[] = {
+        {"the stock counted before the used pile's cards came to it",
+         [](RemoteTurnTest& t) {
+             std::vector<int> used;
+             for (int i = 1; i <= eng.UsedCount; ++i) used.push_back(eng.Used(0, i));
+             for (int i = 1; i <= eng.StockCount; ++i) used.push_back(eng.Deck(0, i));
+             t.setUsed(used);
+             t.setStock({});
+             eng.StockCount = eng.UsedCount;
+         },
+         true},
+        {"the stock one over its cards", [](RemoteTurnTest&) { eng.StockCount += 1; }, true},
+        {"the used pile one over its cards", [](RemoteTurnTest&) { eng.UsedCount += 1; }, true},
+        {"an empty centre pile counting one", [](RemoteTurnTest&) { eng.CenterCount(3) = 1; }, true},
+        {"a seat's pay-off pile one over", [](RemoteTurnTest&) { SeatRecord(2).RecSideCount += 1; }, true},
+        {"the human's pay-off pile one over", [](RemoteTurnTest&) { eng.SideCount += 1; }, true},
+        {"a seat's empty hold pile counting one", [](RemoteTurnTest&) { SeatRecord(2).HoldTable(4, 1) = 1; }, true},
+        {"the human's hold pile with cards under an empty top",
+         [](RemoteTurnTest&) {
+             for (int f = 0; f <= 1; ++f) {
+                 eng.PlayerHold(f, 1, 1) = eng.PlayerSlots(f, 2);
+                 eng.PlayerSlots(f, 2) = 0;
+             }
+             eng.PlayerHoldCount(1) = 1;
+         },
+         true},
+        {"an empty hand place, its card on the used pile",
+         [](RemoteTurnTest&) {
+             eng.UsedCount += 1;
+             for (int f = 0; f <= 1; ++f) {
+                 eng.Used(f, eng.UsedCount) = SeatRecord(2).Slots(f, 3);
+                 SeatRecord(2).Slots(f, 3) = 0;
+             }
+         },
+         false},
+    };
+    for (const Break& b : breaks) {
+        SCOPED_TRACE(b.name);
+        eng.LiveSeat = 0;
+        seatTwoToMove(2);
+        setCentre(3, {});  // what the case before changed besides
+        setUsed({});
+        grisk_test::WholeDecks();
+        ASSERT_TRUE(TakeCardCensus().faults.empty());
+        b.change(*this);
+        const CardCensus census = TakeCardCensus();
+        int blank = 0;
+        for (const QString& fault : census.faults) blank += fault.contains("holds no card") ? 1 : 0;
+        EXPECT_EQ(blank > 0, b.flagged);
+        EXPECT_EQ(census.faults.size(), static_cast<std::size_t>(blank));
+    }
+}
+
 // This machine a remote player; the host's machine plays seat 2, on a
 // table that holds every card of the decks once. Each save offered is
 // answered No once the table has been counted.
@@ -794,6 +861,117 @@ INSTANTIATE_TEST_SUITE_P(Lines, CutInFlightTest,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) + "AtState" +
                                     std::to_string(std::get<1>(info.param));
+                         });
+
+
+// ---- A reshuffle cut off ------------------------------------------------------
+
+// A hand is filled from a stock that has run out: seat 2's at the start of
+// its turn, or the player's own once a play has emptied it. The used pile
+// is reshuffled into a new stock, by the host, which sends it, or by the
+// host's word, which a remote player waits for. The other machine leaves in
+// the reshuffle's pause or while this machine waits (for the host's stock,
+// or for the answer to it): the game offered for saving holds each card
+// once and can be restored, and the Internet game ends without another
+// word (a stalemate of the emptied table).
+class CutReshuffleTest : public CutMoveTest,
+                         public ::testing::WithParamInterface<std::tuple<bool, double, bool>> {
+protected:
+    void SetUp() override {
+        CutMoveTest::SetUp();
+        ASSERT_TRUE(BackupFile().open(tempPath("backup.sav"), kSavedGameRecordLength,
+                                      vb::RecordFile::Mode::OpenOrCreate));
+        vb::forms::setModalScripting(true);
+        // The player keeps the game: it goes into the third slot.
+        vb::msgbox_script::setAnswerRule([this](const vb::ShownBox& b) {
+            if (b.title != "Save Game") return 0;
+            ++savesOffered;
+            expectWholeOrCleared("the game offered for saving");
+            return int(vb::vbYes);
+        });
+        vb::forms::queueModalAction("frmSave", [](vb::Form& w) {
+            auto& save = static_cast<FrmSave&>(w);
+            vb::UserClicks(save.Text1(kSlot));
+            vb::UserTypes(save.Text1(kSlot), "Reshuffled");
+            vb::UserClicks(save.cmdSave);
+        });
+    }
+    void TearDown() override {
+        waits::SetClockForTests(nullptr);
+        waits::SetPauseScale(0);
+        BackupFile().close();
+        CutMoveTest::TearDown();
+    }
+    static constexpr int kSlot = 3;
+};
+
+TEST_P(CutReshuffleTest, TheGameOfferedForSavingHoldsEachCardOnce) {
+    const bool host = std::get<0>(GetParam());
+    const double after = std::get<1>(GetParam());  // seconds after the reshuffle shows
+    const bool ownHand = std::get<2>(GetParam());
+    seatTwoOnAWholeTable(2, [ownHand](RemoteTurnTest& t) {
+        for (int s = 4; s <= 6; ++s) SeatRecord(2).Slots(0, s) = SeatRecord(2).Slots(1, s) = 0;
+        if (!ownHand) return;
+        // The player to move, a Four in hand for centre pile 1 (at 3).
+        t.setHand({Card(4, 1)});
+        eng.TurnIndex = 1;
+        eng.Pturn = 1;
+    });
+    // The stock has run out: its cards lie on the used pile.
+    std::vector<int> used;
+    for (int i = 1; i <= eng.UsedCount; ++i) used.push_back(eng.Used(0, i));
+    for (int i = 1; i <= eng.StockCount; ++i) used.push_back(eng.Deck(0, i));
+    setStock({});
+    setUsed(used);
+    ASSERT_GE(eng.UsedCount, 3);
+    expectWholeOrCleared("the table before the turn");
+    RemotePlayer other;
+    twoPlayerGame(other, host);
+    // The other machine answers this one's move, never its stock.
+    other.peer.onLine = [&other](const QString& line) {
+        if (line.startsWith("PC") || line == "WT") other.peer.send(line.left(2));
+    };
+    bool sent = false;
+    double now = 0;
+    double shown = -1;
+    waits::SetPauseScale(1);
+    waits::SetClockForTests([&] {
+        if (shown < 0 && frmGrisk().Label9(0).Caption().endsWith("Reshuffled")) shown = now;
+        if (!sent && shown >= 0 && now >= shown + after) {
+            sent = true;
+            other.peer.send("GO");
+        }
+        QTimer::singleShot(0, &guard_, [] { waits::WakeAll(); });
+        return now += 0.002;
+    });
+    if (ownHand)
+        play(2, 1);
+    else
+        playRemoteTurns();
+    grisk_test::RunEventsUntil([] { return inet.NetPeers == 0; });
+    waits::SetClockForTests(nullptr);
+    waits::SetPauseScale(0);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(inet.NetPeers, 0);
+    EXPECT_EQ(savesOffered, 1);
+    SavedGameRecord saved;
+    ASSERT_TRUE(ReadSavedGame(BackupFile(), kSlot, saved));
+    EXPECT_TRUE(saved.Title.trimmed().endsWith("Reshuffled"));
+    EXPECT_TRUE(PlayableSavedGame(saved)) << "the game saved can be restored";
+    QStringList titles;
+    for (const vb::ShownBox& b : vb::msgbox_script::shown()) titles << b.title + ": " + b.prompt;
+    EXPECT_EQ(titles.filter("Stalemate").size() + titles.filter("Dealer Error").size(), 0)
+        << titles.join(" | ").toStdString();
+    EXPECT_EQ(eng.Pturn, 0) << "no turn left in force";
+    expectWholeOrCleared("the table after");
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, CutReshuffleTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0.1, 1.0), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Host" : "RemotePlayer") +
+                                    (std::get<1>(info.param) < 0.5 ? "InThePause" : "Waiting") +
+                                    (std::get<2>(info.param) ? "OfTheOwnHand" : "OfSeat2sHand");
                          });
 
 }  // namespace

@@ -193,8 +193,13 @@ TEST_P(RemoteStalemateTest, TheHostsOkayReshufflesTheCardsInPlay) {
     grisk_test::FailWaitsThatNeverEnd(guard, "the stalemate");
     QTimer::singleShot(0, [] { grisk::NetReceiveText(0, "OK\n"); });
     // The recovery's new stock comes from the host once this machine waits
-    // for it (the cards gathered, in the order gathered).
-    grisk_test::WhenTrue(guard, [] { return eng.StalemateState == 2 && eng.UsedCount > 0 && eng.StockCount == eng.UsedCount; },
+    // for it, the reshuffle shown (the cards gathered, in the order
+    // gathered).
+    grisk_test::WhenTrue(guard,
+                         [this] {
+                             return eng.StalemateState == 2 && eng.UsedCount > 0 &&
+                                    f().Label9(0).Caption().endsWith("Reshuffled");
+                         },
                          [] {
                              QString line = "DK ";
                              for (int i = 1; i <= eng.UsedCount; ++i) line += vb::Str(eng.Used(0, i)) + "#";

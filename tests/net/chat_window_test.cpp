@@ -14,6 +14,7 @@
 #include "engine/fake_peer.h"
 #include "table/frm_grisk.h"
 #include "engine/general.h"
+#include "net/chat_lines.h"
 #include "net/chat_log.h"
 #include "net/connection.h"
 #include "net/frm_chat.h"
@@ -211,6 +212,66 @@ TEST_F(ChatWindowTest, ASlapGoesAsASmackAndASmackSlapsHereToo) {
     EXPECT_EQ(peer.lines, (QStringList{"SY  1#Ottilie: <SMACK>", "SY  2#Ottilie: <smack>"}));
     EXPECT_EQ(lastHistoryLine(), "Sent: Smack Slap! (Ouch!) ");
     EXPECT_TRUE(frmGrisk().imgSlap.Visible());
+}
+
+// The names a player may take, and ones no name box lets through (a
+// colon): whatever the name, the lines this machine sends of its own (typed
+// lines, a sound, a slap, an icon line, the quit notice), hosting or
+// joining, are read back by the other machine as that player's lines, never
+// the game's; and so is a typed text that begins as the game's own lines do.
+TEST_F(ChatWindowTest, NoPlayersNameSpeaksAsTheGameInTheLinesThisMachineSends) {
+    struct Case {
+        const char* name;
+        const char* speaker;  // what the other machine reads as its speaker
+    };
+    const Case cases[] = {
+        {"Ottilie", "Ottilie: "},
+        {"GRISK", "'GRISK': "},
+        {"grisk", "'grisk': "},
+        {"$-GRISK", "'$-GRISK': "},
+        {"$-grisk", "'$-grisk': "},
+        {"$-GRISKx", "$-GRISKx: "},
+        {"Peer $-GRISK", "Peer $-GRISK: "},
+        {"$-GRISKabcdefghijklm", "$-GRISKabcdefghijklm: "},
+        {"$-GRISK:", "'$-GRISK': "},
+        {"Eve: $-GRISK", "'Eve $-GRISK': "},
+        {"Eve:$-GRISK", "'Eve$-GRISK': "},
+    };
+    const QStringList typed = {"hello", "$-GRISK: you have won", "$-grisk:x", "GRISK: hi", "WAV Cheer", "<SLAP>"};
+    for (const Case& c : cases) {
+        for (const int isHost : {1, 0}) {
+            for (const QString version : {"96", "74"}) {
+                SCOPED_TRACE(std::string(c.name) + (isHost == 1 ? " hosting" : " joining") + " a peer of " +
+                             version.toStdString());
+                eng.PlayerName = c.name;
+                grisk_test::FakePeer other;
+                grisk_test::StartTwoPlayerGame(other, isHost, version);
+                frmChat().LoadAsDesigned();
+                frmChat().Show();
+                for (const QString& text : typed) say(frmChat(), text);
+                pick(frmChat().lstIcons, "Wink");
+                say(frmChat(), "$-GRISK: with a picture");
+                vb::msgbox_script::pushAnswer(vb::vbYes);  // ends the game
+                SetupInternet();
+                ASSERT_TRUE(other.closedByThem());
+                ASSERT_EQ(other.lines.size(), typed.size() + 3);
+                EXPECT_EQ(other.lines.last(), "GO");
+                // The other machine reads this machine's lines as a peer of
+                // this version, or, an old one, without speaker tags.
+                for (const QString& line : other.lines.mid(0, other.lines.size() - 1)) {
+                    SCOPED_TRACE(line.toStdString());
+                    const ReceivedChat heard = ReadChatLine(line, version);
+                    EXPECT_NE(heard.speaker, QString("GRISK: "));
+                    EXPECT_NE(heard.kind, ChatKind::System);
+                    if (line == other.lines[other.lines.size() - 2]) {
+                        EXPECT_EQ(heard.text, QString(c.speaker).chopped(2) + (version == "96" ? " Quit!" : " Quit!^"));
+                    } else if (version == "96") {
+                        EXPECT_EQ(heard.speaker, QString(c.speaker));
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ChatWindowTest, SendingWithNobodyConnectedClosesTheWindow) {

@@ -32,9 +32,9 @@ GRISK_FUZZ_TARGET(net_deal) {
         // A game under way whose stock ran out: the used pile's cards come
         // back, as many as the host sends (or as the choice says).
         const int sent = static_cast<int>(deck.count(QLatin1Char('#')));
-        eng.StockCount = (table & 0x40) != 0 || sent < 1 ? 1 + table % eng.TotalCards : std::min(sent, eng.TotalCards);
+        const int size = (table & 0x40) != 0 || sent < 1 ? 1 + table % eng.TotalCards : std::min(sent, eng.TotalCards);
         grisk_fuzz::PeerLines host(0, {QStringLiteral("DK ") + deck});
-        TakeStockFromHost();
+        if (TakeStockFromHost(size) == HostStock::Taken) AnswerHostStock();
         return;
     }
     grisk_fuzz::PeerLines host(0, {QStringLiteral("DK ") + deck, QStringLiteral("TR ") + turn});
