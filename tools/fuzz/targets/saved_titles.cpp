@@ -68,14 +68,19 @@ void expectWholeDecks(const char* when) {
     if (!census.faults.empty()) fail(QString::fromLatin1(when) + ": " + census.faults.front());
 }
 
-// The table as a saved game keeps it, without the title and the loaded
-// seat's copy of its pay-off count and shape.
+// A record as the table can give it back: without the title, the loaded
+// seat's copy of its pay-off count and shape, and the spans that nothing
+// writes.
 SavedGameRecord untitled(SavedGameRecord r) {
+    const SavedGameRecord blank;
     r.Title.clear();
     r.OppSideCount = r.OppSideShape = 0;
+    r.Unused1 = blank.Unused1;
+    r.Unused2 = blank.Unused2;
     return r;
 }
 
+// The table as a saved game keeps it.
 SavedGameRecord tableNow() {
     const SavedGameRecord kept = recs.SaveRecord;
     recs.SaveRecord = SavedGameRecord{};
