@@ -66,15 +66,15 @@ bool inside(const QString& path, const QString& folder) {
     return QFileInfo(path).absoluteFilePath().startsWith(QFileInfo(folder).absoluteFilePath() + "/");
 }
 
-// A folder name the file system takes, from the input's bytes. The stored
-// folders are read as paths without blanks at their ends (as on the
-// systems whose folder names cannot end in one): a name the player picks
-// ends in none.
+// A folder name the file system takes, from the input's bytes. A stored
+// folder is read without the blanks at its ends and one backslash at its
+// end (as on the systems whose folder names cannot end in either): a name
+// the player picks ends in neither.
 QString folderName(const QByteArray& bytes) {
     QString name = QString::fromUtf8(bytes).left(80);
     name.remove(QLatin1Char('/'));
     name.remove(QChar(0));
-    while (name.endsWith(QLatin1Char(' '))) name.chop(1);
+    while (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('\\'))) name.chop(1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) name = QStringLiteral("logs");
     return name;
 }

@@ -128,9 +128,13 @@ bool dealGame(int seed) {
     return eng.Pturn == 1;
 }
 
+// The slots whose game the input changed beyond its title (places the
+// table may not use among them, which a restore does not give back).
+using ChangedSlots = std::array<bool, kAutoSaveSlot + 2>;
+
 // Stores slots 1..11 as the input gives them; false when a record could
 // not be written.
-bool storeSlots(grisk_fuzz::Input& in, const SavedGameRecord& game) {
+bool storeSlots(grisk_fuzz::Input& in, const SavedGameRecord& game, ChangedSlots& changed) {
     for (int slot = 1; slot <= kAutoSaveSlot; ++slot) {
         const int kind = in.choose(4);
         if (kind == 0) continue;  // an empty slot (zeros, or past the end)
@@ -143,6 +147,7 @@ bool storeSlots(grisk_fuzz::Input& in, const SavedGameRecord& game) {
             return false;
         }
         if (kind == 3) {
+            changed[static_cast<std::size_t>(slot)] = true;
             // A damaged game: one 16-bit word of it changed.
             const int high = in.byte();
             const int word = (high << 8 | in.byte()) % (kSavedGameRecordLength / 2);
@@ -155,7 +160,7 @@ bool storeSlots(grisk_fuzz::Input& in, const SavedGameRecord& game) {
 }
 
 // True when the game came back.
-bool restoreChecks(int clicked, bool cancel) {
+bool restoreChecks(int clicked, bool cancel, const ChangedSlots& changed = {}) {
     const SavedGameRecord before = tableNow();
     const QByteArray file = fileBytes();
     vb::forms::queueModalAction("frmSave", [clicked, cancel](vb::Form& w) {
@@ -176,8 +181,10 @@ bool restoreChecks(int clicked, bool cancel) {
     const SavedGameRecord game = SavedGameRecord::decode(read);
     // The player's game is on the table as it was saved, and becomes the
     // turn's auto-save byte for byte (another seat's plays on at once).
+    const int slot = recs.CurrentSlot;
+    const bool asWritten = slot < 1 || slot >= static_cast<int>(changed.size()) || !changed[static_cast<std::size_t>(slot)];
     if (game.Pturn == 1) {
-        expect(tableNow() == untitled(game), "the table is not the game restored");
+        if (asWritten) expect(tableNow() == untitled(game), "the table is not the game restored");
         expect(storedBytes(11) == read && storedBytes(12) == read, "the auto-save is not the record as read");
     }
     return true;
@@ -319,13 +326,14 @@ GRISK_FUZZ_TARGET(saved_titles) {
         undoChecks(in, (mode & 2) != 0);
     } else {
         // The game as the auto-save keeps it is every slot's game.
-        if (storeSlots(in, SavedGameRecord::decode(storedBytes(14)))) {
+        ChangedSlots changed{};
+        if (storeSlots(in, SavedGameRecord::decode(storedBytes(14)), changed)) {
             const bool cancel = (mode & 4) != 0;
             const int clicked = 1 + (mode >> 3) % kAutoSaveSlot;
             if ((mode & 2) != 0)
                 saveChecks(clicked, cancel, QString::fromUtf8(in.rest()));
             else
-                restoreChecks(clicked, cancel);
+                restoreChecks(clicked, cancel, changed);
         }
     }
     OpenMoveLog(false);
