@@ -12,17 +12,19 @@
 //    save. The mode byte's other bits: Save or Restore, Cancel, the slot.
 //  - The undo (mode bit 0 set): the title typed when the game is saved
 //    (up to a line feed), the moves the player makes, then the title the
-//    move log stores for the last of them (when the mode byte says so), and
-//    the undos asked for; the restart of the turn at the end.
+//    move log stores for the last of them (mode bit 1) and a word of that
+//    record changed (mode bit 2, four bytes), and the undos asked for; the
+//    restart of the turn at the end.
 //
 // Checks: a game restored is the stored record on the table, every card of
 // the decks once, and the auto-save takes the record's bytes as they were
 // read; a game saved is the table under the title typed, its deal beside it
 // and no other record touched, and it restores; a refusal changes neither
 // the table nor the file. An undo of a record whose title the program wrote
-// always succeeds and brings back the table and the runs before the move;
-// a title whose runs no turn can have is a damaged record: told, with the
-// table, the runs, the log and its place as they were.
+// always succeeds and brings back the table and the runs before the move,
+// every card once; a record the table cannot take or a title whose runs no
+// turn can have is a damaged record: told, with the table, the runs, the
+// log and its place as they were.
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -128,6 +130,14 @@ bool dealGame(int seed) {
     return eng.Pturn == 1;
 }
 
+// A damaged game: one 16-bit word of the record changed, as the input says.
+void changeWord(grisk_fuzz::Input& in, QByteArray& bytes) {
+    const int high = in.byte();
+    const int word = (high << 8 | in.byte()) % (kSavedGameRecordLength / 2);
+    bytes[2 * word] = static_cast<char>(in.byte());
+    bytes[2 * word + 1] = static_cast<char>(in.byte());
+}
+
 // The slots whose game the input changed beyond its title (places the
 // table may not use among them, which a restore does not give back).
 using ChangedSlots = std::array<bool, kAutoSaveSlot + 2>;
@@ -148,11 +158,7 @@ bool storeSlots(grisk_fuzz::Input& in, const SavedGameRecord& game, ChangedSlots
         }
         if (kind == 3) {
             changed[static_cast<std::size_t>(slot)] = true;
-            // A damaged game: one 16-bit word of it changed.
-            const int high = in.byte();
-            const int word = (high << 8 | in.byte()) % (kSavedGameRecordLength / 2);
-            bytes[2 * word] = static_cast<char>(in.byte());
-            bytes[2 * word + 1] = static_cast<char>(in.byte());
+            changeWord(in, bytes);
         }
         if (!BackupFile().write(slot, bytes)) return false;
     }
@@ -238,7 +244,7 @@ QByteArray moveLogBytes() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void undoChecks(grisk_fuzz::Input& in, bool storedTitle) {
+void undoChecks(grisk_fuzz::Input& in, bool storedTitle, bool damaged) {
     // The game saved under a title typed: the move log's titles start
     // with its first word.
     const QString typed = QString::fromUtf8(in.takeLine());
@@ -264,13 +270,15 @@ void undoChecks(grisk_fuzz::Input& in, bool storedTitle) {
         runs.push_back(turnRuns());
     }
     if (eng.MoveLogPos < 2) return;
-    if (storedTitle) {
-        // The title of the record an undo goes back to, as stored.
+    if (storedTitle || damaged) {
+        // The record an undo goes back to, as stored: its title, a word of it.
         QByteArray bytes;
         MoveLogFile().read(eng.MoveLogPos - 1, bytes);
         SavedGameRecord r = SavedGameRecord::decode(bytes);
-        r.Title = QString::fromLatin1(in.takeLine().left(kSavedGameTitleLength));
-        if (!MoveLogFile().write(eng.MoveLogPos - 1, r.encode())) return;
+        if (storedTitle) r.Title = QString::fromLatin1(in.takeLine().left(kSavedGameTitleLength));
+        bytes = r.encode();
+        if (damaged) changeWord(in, bytes);
+        if (!MoveLogFile().write(eng.MoveLogPos - 1, bytes)) return;
     }
 
     const int undos = 1 + in.choose(4);
@@ -278,9 +286,12 @@ void undoChecks(grisk_fuzz::Input& in, bool storedTitle) {
         const int pos = eng.MoveLogPos;
         QByteArray bytes;
         MoveLogFile().read(pos - 1, bytes);
-        const QString title = SavedGameRecord::decode(bytes).Title;
+        const SavedGameRecord stored = SavedGameRecord::decode(bytes);
         std::array<int, 6> titleRuns{};
-        const bool sound = TitleRuns(title, titleRuns);
+        const bool titleSound = TitleRuns(stored.Title, titleRuns);
+        // A record the input changed may be refused; one the program wrote
+        // never is.
+        const bool changed = u == 0 && (storedTitle || damaged);
         const SavedGameRecord table = tableNow();
         const std::array<int, 6> runsBefore = turnRuns();
         const QByteArray log = moveLogBytes();
@@ -288,15 +299,18 @@ void undoChecks(grisk_fuzz::Input& in, bool storedTitle) {
         StatusBar1_PanelClick(kPanelUndo);
         expectWholeDecks("an undo");
         expect(!eng.UndoRequested, "an undo was left standing");
-        if (!sound) {
-            expect(eng.MoveLogPos == pos, "a damaged title moved the undo's place");
-            expect(tableNow() == table && turnRuns() == runsBefore, "a damaged title changed the table or the runs");
-            expect(moveLogBytes() == log, "a damaged title was written over");
-            expect(!vb::msgbox_script::shown().empty(), "a damaged title was not told");
+        if (eng.MoveLogPos != pos - 1) {
+            expect(changed, "an undo to a move the program logged was refused");
+            expect(eng.MoveLogPos == pos, "a damaged record moved the undo's place");
+            expect(tableNow() == table && turnRuns() == runsBefore, "a damaged record changed the table or the runs");
+            expect(moveLogBytes() == log, "a damaged record was written over");
+            expect(!vb::msgbox_script::shown().empty(), "a damaged record was not told");
             return;
         }
-        expect(eng.MoveLogPos == pos - 1, "an undo did not go back one move");
-        expect(tableNow() == tables[static_cast<std::size_t>(pos - 1)], "an undo did not bring the table back");
+        expect(titleSound && PlayableSavedGame(stored), "an undo took a damaged record");
+        expect(eng.Pturn == 1, "an undo gave the turn away");
+        if (!damaged || u > 0)
+            expect(tableNow() == tables[static_cast<std::size_t>(pos - 1)], "an undo did not bring the table back");
         expect(turnRuns() == titleRuns, "an undo did not take the title's runs");
         if (!storedTitle || u > 0)
             expect(turnRuns() == runs[static_cast<std::size_t>(pos - 1)], "an undo did not bring the runs back");
@@ -323,7 +337,7 @@ GRISK_FUZZ_TARGET(saved_titles) {
     if (!dealGame(in.byte())) {
         // No turn of the player's to work on.
     } else if ((mode & 1) != 0) {
-        undoChecks(in, (mode & 2) != 0);
+        undoChecks(in, (mode & 2) != 0, (mode & 4) != 0);
     } else {
         // The game as the auto-save keeps it is every slot's game.
         ChangedSlots changed{};
