@@ -20,11 +20,12 @@
 // the decks once, and the auto-save takes the record's bytes as they were
 // read; a game saved is the table under the title typed, its deal beside it
 // and no other record touched, and it restores; a refusal changes neither
-// the table nor the file. An undo of a record whose title the program wrote
-// always succeeds and brings back the table and the runs before the move,
-// every card once; a record the table cannot take or a title whose runs no
-// turn can have is a damaged record: told, with the table, the runs, the
-// log and its place as they were.
+// the table nor the file. An undo to a record the program wrote always
+// succeeds and brings back the table and the runs before the move, every
+// card once, the player still to move; one the input changed either does
+// that with the runs of its title, or is refused as damaged: told, with the
+// table, the runs, the log and its place as they were. A restart of the
+// turn puts the turn's auto-save back.
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -183,12 +184,13 @@ bool restoreChecks(int clicked, bool cancel, const ChangedSlots& changed = {}) {
         return false;
     }
     expectWholeDecks("the restore");
-    const QByteArray read = recordOf(file, recs.CurrentSlot);
+    const int slot = recs.CurrentSlot;
+    const QByteArray read = recordOf(file, slot);
     const SavedGameRecord game = SavedGameRecord::decode(read);
+    const bool asWritten =
+        slot < 1 || slot >= static_cast<int>(changed.size()) || !changed[static_cast<std::size_t>(slot)];
     // The player's game is on the table as it was saved, and becomes the
     // turn's auto-save byte for byte (another seat's plays on at once).
-    const int slot = recs.CurrentSlot;
-    const bool asWritten = slot < 1 || slot >= static_cast<int>(changed.size()) || !changed[static_cast<std::size_t>(slot)];
     if (game.Pturn == 1) {
         if (asWritten) expect(tableNow() == untitled(game), "the table is not the game restored");
         expect(storedBytes(11) == read && storedBytes(12) == read, "the auto-save is not the record as read");
