@@ -110,10 +110,12 @@ bool RestoreSavedGame(int FileNo) {
     if (!file.isOpen() || file.read(recs.CurrentSlot, bytes) != vb::ReadStatus::Ok) return false;
     saved = SavedGameRecord::decode(bytes);
     if (!PlayableSavedGame(saved)) return false;
-    // An undo brings the turn's runs back from the title: a title whose
-    // runs no turn can have makes the record damaged.
+    // An undo goes back to a move of the player's own turn (the only turn
+    // the move log keeps) and brings the turn's runs back from the title:
+    // a record of another seat's turn, or a title whose runs no turn can
+    // have, makes the record damaged.
     std::array<int, 6> runs{};
-    if (eng.UndoRequested && !TitleRuns(saved.Title, runs)) return false;
+    if (eng.UndoRequested && (saved.Pturn != 1 || !TitleRuns(saved.Title, runs))) return false;
     if (link.Online() && !link.CanPlaySavedGame(saved.NumPlayers, saved.NumCenters)) {
         eng.SkipGameSave = true;
         return false;

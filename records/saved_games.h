@@ -38,7 +38,9 @@ void WriteMoveLogRecord(int recordNo);
 // record must suit the connected players and the peer's version, else a
 // box says why and SkipGameSave is set. False, with the table, the rules and
 // the counts as they were, when the record cannot be read, holds no game or
-// is damaged (see PlayableSavedGame), or was refused for the Internet game.
+// is damaged (see PlayableSavedGame; for an undo also a record of another
+// seat's turn or a title TitleRuns refuses), or was refused for the
+// Internet game.
 bool RestoreSavedGame(int FileNo);
 
 // True when the record holds a game (its whose-turn word is not 0).

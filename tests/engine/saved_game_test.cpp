@@ -313,14 +313,17 @@ TEST_F(SavedGameTest, ADamagedRecordIsRefusedWithTheGameAsItWas) {
 
 // An undo takes the turn's runs back from the title of the move-log record
 // it restores. A title whose runs no turn can have (beyond any number, or
-// outside 0 to every card of four decks) makes the record damaged: the undo
-// is refused with the box, and the table, the runs and the log stay as they
-// were. Any other title is taken, a word that is no number as 0.
-TEST_F(SavedGameTest, AnUndoToAMoveWhoseTitleHoldsRunsNoTurnHasIsRefused) {
+// outside 0 to every card of four decks), or a record of another seat's
+// turn (the log keeps only the player's), makes the record damaged: the
+// undo is refused with the box, and the table, the runs, the log and whose
+// turn it is stay as they were. Any other title is taken, a word that is no
+// number as 0.
+TEST_F(SavedGameTest, AnUndoToAMoveNoTurnOfThePlayersCanHaveIsRefused) {
     const struct {
         const char* title;
         bool taken;
         std::array<int, 6> runs;  // when taken
+        int pturn = 1;            // whose turn the record holds
     } cases[] = {
         {"AutoSave 1e300", false, {}},
         {"AutoSave 1e999 0 0 1 0 0", false, {}},
@@ -333,6 +336,7 @@ TEST_F(SavedGameTest, AnUndoToAMoveWhoseTitleHoldsRunsNoTurnHasIsRefused) {
         {"AutoSave 208 0 0 208 0 0", true, {208, 0, 0, 208, 0, 0}},
         {"AutoSave 2.9 x", true, {2, 0, 0, 0, 0, 0}},
         {"3P_Tuesday", true, {0, 0, 0, 0, 0, 0}},
+        {"AutoSave 1 0 0 1 0 0", false, {}, 2},
     };
     deal(2, 9);
     ASSERT_TRUE(GreedyPlayOne());
@@ -342,6 +346,7 @@ TEST_F(SavedGameTest, AnUndoToAMoveWhoseTitleHoldsRunsNoTurnHasIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         afterFirst.Title = c.title;
+        afterFirst.Pturn = c.pturn;
         EXPECT_TRUE(MoveLogFile().write(2, afterFirst.encode()));
         const SavedGameRecord before = table_();
         for (int k = 0; k <= 5; ++k) recs.BestRun(1, k) = 7;
