@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace help {
 
@@ -161,6 +162,8 @@ bool Decode(const QByteArray& bytes, Document& out, QString& error) {
     while (!ended && nextLine(text)) {
         const QStringList f = text.split('\t');
         const QString& kind = f[0];
+        // A carriage return is a line break the writer never puts in a field.
+        if (!std::all_of(f.begin(), f.end(), validField)) return fail("a field holds a line break");
         if (kind == "title" && f.size() == 2) {
             doc.title = f[1];
         } else if (kind == "default" && f.size() == 2) {

@@ -104,6 +104,8 @@ TEST_F(HelpTest, BytesThatAreNoHelpDocumentAreRefused) {
         {"a contents row at level 0", QByteArray(good).replace("contents\t1\tstart", "contents\t0\tstart")},
         {"an index entry without its page", QByteArray(good).replace("Deep\tmore#deep", "Deep\tgone#deep")},
         {"a default topic without its page", QByteArray(good).replace("default\tstart", "default\tnone")},
+        {"a keyword holding a carriage return", QByteArray(good).replace("Deep\tmore#deep", "De\rep\tmore#deep")},
+        {"a title holding a carriage return", QByteArray(good).replace("title\t", "title\tHelp\r")},
     };
     for (const Case& c : cases) {
         help::Document doc;

@@ -8,9 +8,10 @@
 # undefined) in build-fuzz/, and runs each target named (all: every one, J
 # at a time, default 1) for N seconds (default 60) on a working corpus in
 # build-fuzz/work/TARGET/ that starts from the seeds in tools/fuzz/corpus/
-# TARGET/, with the target's dictionary (tools/fuzz/dict/TARGET.dict, or
-# net.dict for the peer-line targets net_*) and
-# options (tools/fuzz/options/TARGET). For each target it prints the
+# TARGET/ and build-fuzz/fuzz-seeds/TARGET/ (the shipped files as the build
+# made them), with the target's dictionary (tools/fuzz/dict/TARGET.dict, or
+# net.dict for the peer-line targets net_*) and options
+# (tools/fuzz/options/TARGET). For each target it prints the
 # executions, the coverage (libFuzzer's cov and ft), the corpus size and
 # every crash input it wrote (build-fuzz/crashes/TARGET/). A crash input
 # that shows a fault belongs in tools/fuzz/crashes/TARGET/ with its mend:
@@ -28,7 +29,7 @@ while [ $# -gt 0 ]; do
         --seconds) seconds=$2; shift 2 ;;
         --jobs) jobs_wanted=$2; shift 2 ;;
         --list) list=1; shift ;;
-        -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         -*) echo "fuzz: unknown argument $1" >&2; exit 2 ;;
         *) targets+=("$1"); shift ;;
     esac
@@ -64,6 +65,8 @@ fi
 # for every input.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# What system libraries keep for the life of the process is no leak of ours.
+export LSAN_OPTIONS=suppressions=$source_dir/tools/fuzz/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
 
 # Runs one target; its summary goes to build-fuzz/logs/TARGET.summary.
@@ -81,7 +84,10 @@ run_target() {
     fi
     [ -f "tools/fuzz/options/$t" ] && read -r -a extra < "tools/fuzz/options/$t" && args+=("${extra[@]}")
     local status=0
-    (cd "$build/logs" && "$build/fuzz-$t" "${args[@]}" "$work" "$source_dir/tools/fuzz/corpus/$t") \
+    # The seeds: the corpus, and the shipped files as the build made them.
+    local seeds=("$source_dir/tools/fuzz/corpus/$t")
+    [ -d "$build/fuzz-seeds/$t" ] && seeds+=("$build/fuzz-seeds/$t")
+    (cd "$build/logs" && "$build/fuzz-$t" "${args[@]}" "$work" "${seeds[@]}") \
         > "$log" 2>&1 || status=$?
     {
         local execs cov ft corpus

@@ -3,6 +3,7 @@
 // the set-up makes them, with the table laid out.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace grisk_fuzz {
@@ -11,5 +12,9 @@ namespace grisk_fuzz {
 // signed in; withTable: the table laid out for two players (a reader whose
 // records go onto the table).
 void UseScratchFolders(bool withTable = false);
+
+// The bytes of record n (from 1) of the file at path, as far as the file
+// reaches: what lies on the disk, read without the program's readers.
+QByteArray StoredBytes(const QString& path, int recordLength, int n);
 
 }  // namespace grisk_fuzz

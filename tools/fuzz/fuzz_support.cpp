@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
+#include "engine/card_census.h"
 #include "platform/late_module.h"
 #include "support/test_support.h"
 
@@ -61,6 +65,21 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+void Expect(bool ok, const char* what, const QString& detail) {
+    if (ok) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    if (!detail.isEmpty()) std::fprintf(stderr, "    %s\n", qPrintable(detail));
+    std::fflush(stderr);
+    std::abort();
+}
+
+void ExpectWholeTable(const char* when) {
+    const grisk::CardCensus census = grisk::TakeCardCensus();
+    if (census.faults.empty()) return;
+    Expect(false, "the table holds every card of the decks exactly once",
+           QString::fromLatin1(when) + ": " + QStringList(census.faults.begin(), census.faults.end()).join("; "));
 }
 
 void RunOne(const Target& target, const QByteArray& input) {

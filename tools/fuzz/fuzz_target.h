@@ -47,6 +47,15 @@ QString ScratchFolder();
 // Writes bytes as the file at path (its folder made first).
 void WriteFile(const QString& path, const QByteArray& bytes);
 
+// A check of a target: when ok is false, what failed goes to the error
+// stream (with detail, when given) and the run ends as it ends on a crash
+// (the input is kept).
+void Expect(bool ok, const char* what, const QString& detail = {});
+// The cards of the game on the table counted (engine/card_census.h): each
+// card of the decks exactly once. A fault ends the run as Expect does; when
+// says at which step the table was counted.
+void ExpectWholeTable(const char* when);
+
 // Takes an input apart: choice bytes first, then the rest.
 class Input {
 public:

@@ -1,6 +1,8 @@
 // grisk-fuzz-replay FUZZDIR [TARGET...]: runs every fuzz target (or those
-// named) over each file of FUZZDIR/corpus/TARGET/ and FUZZDIR/crashes/TARGET/,
-// so that every input a fuzzer once found keeps passing. A crash or a
+// named) over each file of FUZZDIR/corpus/TARGET/, of the build's own seeds
+// (fuzz-seeds/TARGET/ in the build folder: the shipped files as built) and
+// of FUZZDIR/crashes/TARGET/, so that every input a fuzzer once found keeps
+// passing. A crash or a
 // sanitizer report ends the program as it would end the game; a target
 // without a corpus fails. It prints each target's count of inputs.
 //
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
         bool wanted = argc == 2;
         for (int i = 2; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], t.name) == 0;
         if (!wanted) continue;
-        const QStringList corpus = inputsOf(root + "/corpus/" + t.name);
+        const QStringList corpus =
+            inputsOf(root + "/corpus/" + t.name) + inputsOf(QStringLiteral(GRISK_BINARY_DIR "/fuzz-seeds/") + t.name);
         const QStringList crashes = inputsOf(root + "/crashes/" + t.name);
         if (corpus.isEmpty()) {
             std::printf("%-20s no corpus in %s\n", t.name, qPrintable(root + "/corpus/" + t.name));

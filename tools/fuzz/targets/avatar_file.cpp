@@ -3,6 +3,11 @@
 // entry or a new one.
 //
 // Input: a byte choosing the remote player's name, then the file's bytes.
+//
+// Check: once a picture is saved for a player with a name (the save says it
+// was written), looking the player up finds that picture. (A peer without a
+// name is refused before its picture is looked up, and the blank entry that
+// takes a damaged entry's place has no name.)
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "net/internet_setup.h"
@@ -21,6 +26,10 @@ GRISK_FUZZ_TARGET(avatar_file) {
     eng.Player3.Name = name;
     AvatarFileLookup(eng.Player3);
     eng.Player3.Avatar = QStringLiteral("Grisk.jpg");
-    AvatarFileLookup(eng.Player3, true);
-    AvatarFileLookup(eng.Player3);
+    if (AvatarFileLookup(eng.Player3, true) && !name.isEmpty()) {
+        eng.Player3.Avatar.clear();
+        AvatarFileLookup(eng.Player3);
+        grisk_fuzz::Expect(eng.Player3.Avatar == QLatin1String("Grisk.jpg"),
+                           "the picture saved for a player is the one looked up");
+    }
 }

@@ -4,6 +4,9 @@
 // them.
 //
 // Input: a byte choosing the file, then its bytes.
+//
+// Check: the lines read from a comment file, written by the comment
+// editor's writer and read again, are the same lines.
 #include "engine/general.h"
 #include "engine/state.h"
 #include "records/comment_file.h"
@@ -25,6 +28,11 @@ GRISK_FUZZ_TARGET(comment_file) {
     }
     grisk_fuzz::WriteFile(eng.UserFolder + "Mine.cmt", in.rest());
     QStringList lines;
-    if (ReadCommentFile(eng.UserFolder + "Mine.cmt", lines)) WriteCommentFile(eng.UserFolder + "Copy.cmt", lines);
+    if (ReadCommentFile(eng.UserFolder + "Mine.cmt", lines)) {
+        grisk_fuzz::Expect(WriteCommentFile(eng.UserFolder + "Copy.cmt", lines), "the comment lines read can be written");
+        QStringList again;
+        grisk_fuzz::Expect(ReadCommentFile(eng.UserFolder + "Copy.cmt", again) && again == lines,
+                           "comment lines written and read again are the lines read");
+    }
     LoadCommentFile(QStringLiteral("Mine"));
 }

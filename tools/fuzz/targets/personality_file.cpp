@@ -3,6 +3,10 @@
 // remarks, its sounds, its avatar), its remarks taken as the first
 // opponent's, and the record read and written back as the sound editor
 // saves a custom set.
+//
+// Check: a record the reader takes as sound, written back as it was read,
+// leaves the file's record byte for byte as it was (the record's texts keep
+// their stored characters, blanks and zeros included).
 #include "engine/player_record.h"
 #include "engine/state.h"
 #include "records/personality.h"
@@ -27,6 +31,12 @@ GRISK_FUZZ_TARGET(personality_file) {
         LoadPersonalityComments(QString::fromLatin1(name));
         PersonalityRecord rec;
         if (ReadPersonalityFile(QString::fromLatin1(name), rec)) {
+            const QString path = PersonalityFilePath(QString::fromLatin1(name));
+            const QByteArray before = grisk_fuzz::StoredBytes(path, kPersonalityRecordLength, 1);
+            grisk_fuzz::Expect(WritePersonalityFile(QString::fromLatin1(name), rec),
+                               "a sound personality record can be written back");
+            grisk_fuzz::Expect(grisk_fuzz::StoredBytes(path, kPersonalityRecordLength, 1) == before,
+                               "a sound personality record written back as read keeps its bytes");
             TakeCustomSounds(QString::fromLatin1(name), rec);
             WritePersonalityFile(QString::fromLatin1(name), rec);
         }

@@ -4,6 +4,13 @@
 //
 // Input: a byte choosing the file and the record, then the file's bytes
 // (records of 6038 bytes).
+//
+// Checks: a record the reader takes (a game the table can hold) decodes
+// and encodes again byte for byte, the spans nothing writes included; a
+// slot of the saved games restored on the human's turn is the turn's
+// auto-save, records 11 and 12 byte for byte (on another seat's turn the
+// computer plays on and saves its own turns there); and once a game is on
+// the table, each card of the decks lies there exactly once.
 #include "engine/open_files.h"
 #include "engine/state.h"
 #include "records/move_log.h"
@@ -23,15 +30,29 @@ GRISK_FUZZ_TARGET(saved_game) {
     const bool moveLog = (choice & 0x80) != 0;
     const int records = static_cast<int>(bytes.size() / kSavedGameRecordLength) + 1;
     recs.CurrentSlot = 1 + (choice & 0x7F) % records;
+    const QString path = eng.DataFolder + (moveLog ? "~tempmoves.sav" : "backup.sav");
+    grisk_fuzz::WriteFile(path, bytes);
+
+    const QByteArray slot = grisk_fuzz::StoredBytes(path, kSavedGameRecordLength, recs.CurrentSlot);
+    const SavedGameRecord saved = SavedGameRecord::decode(slot);
+    const bool playable = slot.size() == kSavedGameRecordLength && PlayableSavedGame(saved);
+    if (playable)
+        grisk_fuzz::Expect(saved.encode() == slot, "a saved game the table takes encodes again byte for byte");
+
+    bool restored = false;
     if (moveLog) {
-        grisk_fuzz::WriteFile(eng.DataFolder + "~tempmoves.sav", bytes);
         if (!OpenMoveLog(true)) return;
-        RestoreSavedGame(kMoveLogFile);
+        restored = RestoreSavedGame(kMoveLogFile);
         OpenMoveLog(false);
     } else {
-        grisk_fuzz::WriteFile(eng.DataFolder + "backup.sav", bytes);
-        if (!BackupFile().open(eng.DataFolder + "backup.sav", kSavedGameRecordLength)) return;
-        RestoreSavedGame(kSavedGamesFile);
+        if (!BackupFile().open(path, kSavedGameRecordLength)) return;
+        restored = RestoreSavedGame(kSavedGamesFile);
         BackupFile().close();
+        if (restored && saved.Pturn == 1)
+            for (int autoSave : {11, 12})
+                grisk_fuzz::Expect(grisk_fuzz::StoredBytes(path, kSavedGameRecordLength, autoSave) == slot,
+                                   "a slot restored on the human's turn is the turn's auto-save byte for byte");
     }
+    grisk_fuzz::Expect(!restored || playable, "only a game the table takes is restored");
+    if (restored) grisk_fuzz::ExpectWholeTable("a restored game");
 }

@@ -1,5 +1,8 @@
 // The tips file ("TIPOFDAY.TXT" beside the program): read, stepped through
 // both ways and shown with its paragraphs.
+//
+// Check: every step shows one of the file's tips (a file without a tip
+// shows none).
 #include "shell/tips.h"
 #include "tools/fuzz/fuzz_target.h"
 
@@ -10,12 +13,10 @@ GRISK_FUZZ_TARGET(tip_file) {
     grisk_fuzz::WriteFile(path, input);
     FrmTip& tip = frmTip();
     if (!tip.LoadTips(path)) return;
-    for (int step = 0; step < 3; ++step) {
-        tip.StepTip(0);
-        tip.DisplayCurrentTip();
-    }
-    for (int step = 0; step < 4; ++step) {
-        tip.StepTip(1);
+    for (int step = 0; step < 7; ++step) {
+        tip.StepTip(step < 3 ? 0 : 1);
+        grisk_fuzz::Expect(tip.TipCount() == 0 || (tip.CurrentTip >= 1 && tip.CurrentTip <= tip.TipCount()),
+                           "a step shows one of the file's tips");
         tip.DisplayCurrentTip();
     }
     ReleaseFrmTip();

@@ -1,6 +1,8 @@
 // The tutorial's script ("tutorial.txt" beside the program): read by the
 // tutorial window, and each step's action tag and paragraphs read as the
 // tutorial shows the step.
+//
+// Check: a step shows its line up to the tag, the whole line without one.
 #include "shell/tutorial.h"
 #include "shell/tutorial_script.h"
 #include "tools/fuzz/fuzz_target.h"
@@ -14,6 +16,9 @@ GRISK_FUZZ_TARGET(tutorial_script) {
     if (!ReadTutorialScript(path, steps)) return;
     for (int i = 0; i < steps.size() && i < 64; ++i) {
         const TutorialTag tag = ReadTutorialTag(steps[i]);
+        grisk_fuzz::Expect(tag.present ? steps[i].startsWith(tag.text) && steps[i].at(tag.text.size()) == u'<'
+                                       : tag.text == steps[i],
+                           "a step shows its line up to the tag");
         TutorialParagraphs(tag.text);
         PreparedRangeOf(i + 1);
     }
