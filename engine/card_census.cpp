@@ -52,6 +52,7 @@ public:
         for (int d = 1; d <= 52; ++d)
             if (byDeckCard[d] != eng.NumPlayers)
                 census_.faults.push_back(QStringLiteral("deck card %1 is there %2 times").arg(d).arg(byDeckCard[d]));
+        census_.times = std::move(seen_);
         return std::move(census_);
     }
 

@@ -37,6 +37,9 @@ struct CardSpot {
 struct CardCensus {
     std::vector<CardSpot> where;
     std::vector<QString> faults;
+    // How many times each card number 1..TotalCards lies on the table
+    // (index 0 unused).
+    std::vector<int> times;
 };
 
 CardCensus TakeCardCensus();

@@ -1,5 +1,8 @@
 #include "net/deck_exchange.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/deal.h"
 #include "engine/state.h"
 #include "net/answer_rounds.h"
@@ -18,6 +21,25 @@ void sendToEveryPeer(const QString& line) {
     QString message = line;
     int allSlots = 0;
     NetSendToOthers(message, allSlots);
+}
+
+// What a card goes by in a host's stock: its rank for a host "40", its
+// number kept reduced to 1..52 for a host above "74", else its number.
+int sentAs(int number, int rank, const QString& hostVersion) {
+    if (hostVersion == QLatin1String("40")) return rank;
+    if (!PeerVersionAtMost(hostVersion, "74")) return (number - 1) % 52 + 1;
+    return number;
+}
+
+// A reshuffle brings back the cards of the used pile, each as often as it
+// lies there, in the host's order.
+bool bringsBackTheUsedPile(const ReceivedDeck& deck, const QString& hostVersion) {
+    std::vector<int> sent, used;
+    for (std::size_t i = 0; i < deck.numbers.size(); ++i) sent.push_back(sentAs(deck.numbers[i], deck.ranks[i], hostVersion));
+    for (int i = 1; i <= eng.UsedCount; ++i) used.push_back(sentAs(eng.Used(0, i), eng.Used(1, i), hostVersion));
+    std::sort(sent.begin(), sent.end());
+    std::sort(used.begin(), used.end());
+    return sent == used;
 }
 
 // A deck or first player from the host that cannot be played.
@@ -87,11 +109,15 @@ HostStock TakeStockFromHost(int size) {
     if (!NetAwaitLine(nsDeck, [] { return eng.StalemateState == 1; }, {nsGameStart, nsSeatList}))
         return HostStock::Ended;
     // The host's stock is checked as a dealt one is: exactly the cards of a
-    // stock of this size, every number in range.
+    // stock of this size, every number in range; and they are the used
+    // pile's cards (any other would lie twice on the table, or one of the
+    // used pile's nowhere). A table cleared meanwhile has no used pile to
+    // take them in.
     if (size < 1 || size > eng.TotalCards || !eng.Deck.inRange({1, size})) return HostStock::Damaged;
+    if (eng.UsedCount != size) return HostStock::Ended;
     const std::optional<ReceivedDeck> deck =
         ParseDeckPayload(inet.NetPayload, inet.PeerVersion, size, false, eng.TotalCards);
-    if (!deck) return HostStock::Damaged;
+    if (!deck || !bringsBackTheUsedPile(*deck, inet.PeerVersion)) return HostStock::Damaged;
     for (int i = 1; i <= size; ++i) {
         eng.Deck(0, i) = deck->numbers[static_cast<std::size_t>(i - 1)];
         eng.Deck(1, i) = deck->ranks[static_cast<std::size_t>(i - 1)];

@@ -165,16 +165,22 @@ QString BuildHostHello(int slot) {
 
 QString BuildClientHello() { return QStringLiteral("IP ") + ReservedField(15) + QLatin1Char('^') + inet.MyVersion; }
 
+namespace {
+// A host's name line carries the reserved field to a peer of "62" and up.
+bool nameLineHasReservedField(const QString& peerVersion) { return peerVersion >= QLatin1String("62"); }
+}  // namespace
+
 QString BuildNameLine(const QString& name, bool host, const QString& peerVersion) {
     QString line = QStringLiteral("NM ") + name;
-    if (host && peerVersion >= QLatin1String("62"))
+    if (host && nameLineHasReservedField(peerVersion))
         line += QLatin1Char('^') + ReservedField(PeerVersionAtMost(peerVersion, "84") ? 15 : 19);
     return line;
 }
 
 QString ReadPeerName(const QString& line, bool forClient, const QString& peerVersion) {
     QString name = line.mid(3);
-    if (forClient && line.contains(QLatin1Char('^'))) {
+    // A host below "62" sends no reserved field: a "^" is the name's own.
+    if (forClient && nameLineHasReservedField(peerVersion) && line.contains(QLatin1Char('^'))) {
         const int tail = PeerVersionAtMost(peerVersion, "84") ? 19 : 23;
         name = line.mid(3, std::max<qsizetype>(0, line.size() - tail));
     }

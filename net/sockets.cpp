@@ -104,6 +104,8 @@ void NetApplyWhole(const std::function<void()>& apply) {
     runHeldEvents();
 }
 
+bool NetEventsHeld() { return holdDepth > 0; }
+
 vb::Winsock& Winsock1(int index) {
     auto& s = sockets().at(static_cast<std::size_t>(index));
     if (!s) {

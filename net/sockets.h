@@ -57,6 +57,8 @@ void NoteConnectStarted();
 // offered, the table cleared) finds the move whole, never half made. apply
 // waits for no line.
 void NetApplyWhole(const std::function<void()>& apply);
+// True while NetApplyWhole holds the connections' events back.
+bool NetEventsHeld();
 
 // The host closes its listener and every connection; a client closes its
 // connection to the host.

@@ -149,6 +149,11 @@ TEST_F(ProtocolTest, TheHostsNameLineHasTheWidthEachVersionReads) {
         EXPECT_EQ(ReadPeerName(line, true, version), "Ann");
     }
     EXPECT_EQ(BuildNameLine("Ann", false, "96"), "NM Ann");
+    // A "^" of the name itself, with the reserved field after it or none.
+    for (const char* version : {"40", "51", "52", "62", "84", "96"}) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(ReadPeerName(BuildNameLine("A^1", true, version), true, version), "A^1");
+    }
     // A name loses what a file name may not hold and is cut to 20.
     EXPECT_EQ(ReadPeerName("NM ../Ann:*?", false, "96"), "Ann");
     EXPECT_EQ(ReadPeerName("NM " + QString(30, 'z'), false, "96"), QString(20, 'z'));

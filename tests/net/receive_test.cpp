@@ -9,6 +9,8 @@
 #include "table/table_start.h"
 #include "engine/state.h"
 #include "net/connection.h"
+#include "net/deal_lines.h"
+#include "net/deck_exchange.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"
 #include "net/receive.h"
@@ -131,5 +133,50 @@ TEST_F(HeldEventsTest, WhatArrivesDuringAMoveThatFailsIsTakenAfterIt) {
     EXPECT_TRUE(grisk_test::RunEventsUntil([] { return inet.NetPeers == 0; }));
     EXPECT_EQ(boxesTitled("Save Game"), 0);
 }
+
+// The host's stock of a reshuffle as this remote player takes it: the
+// used pile's cards come back, as the host's version sends them (by number,
+// by number kept reduced to 1..52, by rank); a stock of other cards would
+// put a card on the table twice and lose one of the used pile, and is
+// refused as damaged.
+struct ReshuffleStock {
+    const char* name;
+    const char* version;
+    std::vector<int> sent;
+    InternetLink::HostStock taken;
+    friend void PrintTo(const ReshuffleStock& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReshuffleStockTest : public ReceiveTest, public ::testing::WithParamInterface<ReshuffleStock> {};
+
+TEST_P(ReshuffleStockTest, TheHostsStockIsTheUsedPilesCards) {
+    const ReshuffleStock& c = GetParam();
+    inet.PeerVersion = c.version;
+    const std::vector<int> used{5, 60, 18};
+    vb::Array<int, 2> stock{{0, 2}, {0, static_cast<int>(c.sent.size())}};
+    for (int i = 1; i <= static_cast<int>(used.size()); ++i) {
+        eng.Used(0, i) = used[static_cast<std::size_t>(i - 1)];
+        eng.Used(1, i) = (eng.Used(0, i) - 1) % 13 + 1;
+        stock(0, i) = c.sent[static_cast<std::size_t>(i - 1)];
+        stock(1, i) = (stock(0, i) - 1) % 13 + 1;
+    }
+    eng.UsedCount = eng.StockCount = static_cast<int>(used.size());
+    NetReceiveText(0, BuildDeckLine(stock, eng.StockCount, c.version, std::nullopt) + "\n");
+    EXPECT_EQ(TakeStockFromHost(), c.taken);
+    if (c.taken == InternetLink::HostStock::Damaged) {
+        EXPECT_EQ(eng.Deck(0, 1), 0) << "the stock stays as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ReshuffleStockTest,
+    ::testing::Values(ReshuffleStock{"Numbers", "62", {18, 5, 60}, InternetLink::HostStock::Taken},
+                      ReshuffleStock{"NumbersOfOtherCards", "62", {18, 5, 61}, InternetLink::HostStock::Damaged},
+                      ReshuffleStock{"NumbersReduced", "96", {8, 18, 5}, InternetLink::HostStock::Taken},
+                      ReshuffleStock{"NumbersWhole", "96", {60, 18, 5}, InternetLink::HostStock::Taken},
+                      ReshuffleStock{"NumbersOfACardTwice", "96", {18, 5, 57}, InternetLink::HostStock::Damaged},
+                      ReshuffleStock{"Ranks", "40", {8, 5, 5}, InternetLink::HostStock::Taken},
+                      ReshuffleStock{"RanksOfOtherCards", "40", {8, 5, 6}, InternetLink::HostStock::Damaged}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

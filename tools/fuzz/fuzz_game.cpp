@@ -1,16 +1,58 @@
 #include "tools/fuzz/fuzz_game.h"
 
+#include <QRegularExpression>
 #include <QTimerEvent>
+#include <cstdio>
+#include <cstdlib>
 
+#include "engine/card_census.h"
 #include "engine/state.h"
+#include "engine/turn_cycle.h"
 #include "net/dispatcher.h"
+#include "net/protocol.h"
 #include "net/receive.h"
+#include "net/sockets.h"
 #include "net/state.h"
 #include "engine/player_record.h"
 #include "opponent/state.h"
 #include "table/table_start.h"
 
 namespace grisk_fuzz {
+
+namespace {
+
+// How the cards of the table are numbered (see CountCards).
+enum class Numbering { Own, ReducedPerDeck, ByRank };
+Numbering numbering = Numbering::Own;
+// A CardWatch lives.
+bool watching = false;
+
+Numbering numberingOfHost(const QString& version) {
+    if (version == QLatin1String("40")) return Numbering::ByRank;
+    return grisk::PeerVersionAtMost(version, "74") ? Numbering::Own : Numbering::ReducedPerDeck;
+}
+
+// A fault of the census that counts card numbers: a number more than once
+// or not at all, a card of the 52 in fewer decks than there are. On a table
+// of numbers reduced to 1..52 the cards are counted by the 52 instead.
+bool countsNumbers(const QString& fault) {
+    static const QRegularExpression numbers(
+        QStringLiteral("^(card \\d+ (in \\S+ and in \\S+|is missing)|deck card \\d+ is there -?\\d+ times)$"));
+    return numbers.match(fault).hasMatch();
+}
+
+// Each card of the 52 as often as there are decks, its numbers in any deck.
+QStringList perDeckFaults(const grisk::CardCensus& census) {
+    std::vector<int> byDeckCard(53, 0);
+    for (std::size_t n = 1; n < census.times.size(); ++n) byDeckCard[(n - 1) % 52 + 1] += census.times[n];
+    QStringList faults;
+    for (int d = 1; d <= 52; ++d)
+        if (byDeckCard[d] != grisk::eng.NumPlayers)
+            faults << QStringLiteral("card %1 of the 52 is there %2 times").arg(d).arg(byDeckCard[d]);
+    return faults;
+}
+
+}  // namespace
 
 const QStringList& PeerVersions() {
     static const QStringList versions{"40", "51", "52", "62", "74", "75", "84", "85", "96"};
@@ -42,6 +84,7 @@ void JoinHost(const QString& version, int mySeat) {
     grisk::inet.PeerVersion = version;
     grisk::inet.HelloVersion = version;
     grisk::inet.HostName = QStringLiteral("Hal");
+    numbering = numberingOfHost(version);
     grisk::eng.Player2.Name = QStringLiteral("Hal");
     grisk::NetHandshakeDone(0);
 }
@@ -61,6 +104,41 @@ void HostPeers(const QString& version, int peers) {
     }
 }
 
+void Finding(const QString& what) {
+    Expect(false, qPrintable(what));
+    std::abort();
+}
+
+
+void CountCards(const char* when) {
+    if (grisk::eng.Pturn == 0 && grisk::eng.SideCount == 0) return;
+    if (numbering == Numbering::ByRank) return;
+    const grisk::CardCensus census = grisk::TakeCardCensus();
+    QStringList faults;
+    for (const QString& fault : census.faults)
+        if (numbering == Numbering::Own || !countsNumbers(fault)) faults << fault;
+    if (numbering == Numbering::ReducedPerDeck) faults << perDeckFaults(census);
+    if (faults.isEmpty()) return;
+    Finding(QStringLiteral("the cards of the table %1 are not each card of the decks once:\n    %2")
+                .arg(QString::fromLatin1(when), faults.mid(0, 8).join(QStringLiteral("\n    "))));
+}
+
+void CountOwnNumbers() { numbering = Numbering::Own; }
+
+CardWatch::CardWatch() {
+    CountOwnNumbers();
+    watching = true;
+    grisk::TurnWatch watch;
+    watch.moved = [] { CountCards("after a movement of cards"); };
+    grisk::SetTurnWatch(std::move(watch));
+}
+
+CardWatch::~CardWatch() {
+    watching = false;
+    grisk::SetTurnWatch({});
+    CountCards("at the end");
+}
+
 PeerLines::PeerLines(int slot, QStringList lines) : slot_(slot), lines_(std::move(lines)) { timer_ = startTimer(0); }
 
 PeerLines::~PeerLines() {
@@ -69,6 +147,10 @@ PeerLines::~PeerLines() {
 
 void PeerLines::timerEvent(QTimerEvent* e) {
     if (e->timerId() != timer_) return;
+    // A connection's lines wait while another machine's move goes on the
+    // table, as its socket's events do.
+    if (grisk::NetEventsHeld()) return;
+    if (watching) CountCards("when a line of another machine is taken");
     if (lines_.isEmpty()) {
         killTimer(timer_);
         timer_ = 0;

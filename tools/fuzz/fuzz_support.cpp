@@ -4,14 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "engine/card_census.h"
 #include "platform/late_module.h"
+#include "tools/fuzz/fuzz_game.h"
 #include "support/test_support.h"
 
 namespace grisk_fuzz {
@@ -75,15 +74,9 @@ void Expect(bool ok, const char* what, const QString& detail) {
     std::abort();
 }
 
-void ExpectWholeTable(const char* when) {
-    const grisk::CardCensus census = grisk::TakeCardCensus();
-    if (census.faults.empty()) return;
-    Expect(false, "the table holds every card of the decks exactly once",
-           QString::fromLatin1(when) + ": " + QStringList(census.faults.begin(), census.faults.end()).join("; "));
-}
-
 void RunOne(const Target& target, const QByteArray& input) {
     grisk_test::ResetAll();
+    CountOwnNumbers();
     if (scratchUsed) QDir(home()->path() + "/scratch/").removeRecursively();
     scratchUsed = false;
     target.run(input);

@@ -51,10 +51,8 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 // stream (with detail, when given) and the run ends as it ends on a crash
 // (the input is kept).
 void Expect(bool ok, const char* what, const QString& detail = {});
-// The cards of the game on the table counted (engine/card_census.h): each
-// card of the decks exactly once. A fault ends the run as Expect does; when
-// says at which step the table was counted.
-void ExpectWholeTable(const char* when);
+// The cards of the game on the table are counted by CountCards
+// (fuzz_game.h).
 
 // Takes an input apart: choice bytes first, then the rest.
 class Input {

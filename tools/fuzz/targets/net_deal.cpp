@@ -2,16 +2,17 @@
 // first player (TR) of a host of any version, for two to four players, go
 // through the deal's own set-up (SetUp: the deck read and checked, the
 // pay-off piles dealt from it, the first player) and the dealing of the
-// hands; or the deck of a reshuffle through its own taking.
+// hands; or, in a game dealt here whose stock ran out, the host's deck of
+// the reshuffle through the reshuffle's own steps. The cards of the table
+// are counted after every movement and at the end: each card of the decks
+// once, whatever the host sent.
 //
 // Input: a byte choosing the host's version, a byte choosing the table
 // (players, this machine's seat, deal or reshuffle), then the DK payload
 // up to a line feed, and the TR line's number text.
-#include <algorithm>
-
 #include "engine/deal.h"
+#include "engine/piles.h"
 #include "engine/state.h"
-#include "net/deck_exchange.h"
 #include "net/state.h"
 #include "tools/fuzz/fuzz_game.h"
 #include "tools/fuzz/fuzz_target.h"
@@ -21,22 +22,30 @@ using namespace grisk;
 GRISK_FUZZ_TARGET(net_deal) {
     grisk_fuzz::Input in(input);
     const grisk_fuzz::PeerTable t = grisk_fuzz::ChoosePeerTable(in);
-    const int table = t.choice;
-    const bool reshuffle = (table & 0x80) != 0;
+    const bool reshuffle = (t.choice & 0x80) != 0;
     const QString deck = QString::fromLatin1(in.takeLine());
     const QString turn = in.restAsLatin1();
 
+    grisk_fuzz::CardWatch cards;
     grisk_fuzz::LayOutTable(t.players, t.centres);
-    grisk_fuzz::JoinHost(t.version, t.mySeat);
     if (reshuffle) {
-        // A game under way whose stock ran out: the used pile's cards come
-        // back, as many as the host sends (or as the choice says).
-        const int sent = static_cast<int>(deck.count(QLatin1Char('#')));
-        const int size = (table & 0x40) != 0 || sent < 1 ? 1 + table % eng.TotalCards : std::min(sent, eng.TotalCards);
+        // A game under way whose stock ran out: the cards the deal left in
+        // the stock lie on the used pile, and the host's deck brings them
+        // back.
+        if (!SetUp() || !Deal_All()) return;
+        grisk_fuzz::JoinHost(t.version, t.mySeat);
+        for (int i = 1; i <= eng.StockCount; ++i)
+            for (int f : {0, 1}) {
+                eng.Used(f, i) = eng.Deck(f, i);
+                eng.Deck(f, i) = 0;
+            }
+        eng.UsedCount = eng.StockCount;
+        eng.StockCount = 0;
         grisk_fuzz::PeerLines host(0, {QStringLiteral("DK ") + deck});
-        if (TakeStockFromHost(size) == HostStock::Taken) AnswerHostStock();
+        RESHUFFLE();
         return;
     }
+    grisk_fuzz::JoinHost(t.version, t.mySeat);
     grisk_fuzz::PeerLines host(0, {QStringLiteral("DK ") + deck, QStringLiteral("TR ") + turn});
     if (SetUp()) Deal_All();
 }

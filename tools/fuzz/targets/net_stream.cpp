@@ -1,7 +1,9 @@
 // Everything one connection sends, as this machine receives it: the bytes
 // split into lines at their line feeds (with the bound on a line's length),
 // chat passed aside, and every line dispatched in turn by the state machine
-// of an Internet game; then the connection closes.
+// of an Internet game; then the connection closes. The cards of the table
+// are counted after every movement (a deal, a move, a reshuffle) and at the
+// end (a game restored).
 //
 // Input: a byte choosing the state (this machine hosting or joined, the
 // handshake done or not, players, a game under way), a byte choosing the
@@ -29,6 +31,7 @@ GRISK_FUZZ_TARGET(net_stream) {
     const bool handshake = (state & 2) != 0;
     const bool dealt = (state & 4) != 0;
     const int players = version <= QLatin1String("74") ? 2 : 2 + (state >> 3) % 3;
+    grisk_fuzz::CardWatch cards;
     grisk_fuzz::LayOutTable(players, players == 2 ? 3 : 4);
     if (dealt && (!SetUp() || !Deal_All())) return;
     if (host)

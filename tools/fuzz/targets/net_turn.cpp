@@ -3,7 +3,9 @@
 // WT, OK, and whatever else it sends) arriving one at a time while the turn
 // cycle waits for them. Every move goes through the remote turn's checks
 // and the engine's own pile procedures; a move that does not fit ends the
-// connection.
+// connection. The cards of the table are counted after the deal, after
+// every movement of the turn and at its end: each card once, whatever the
+// lines did.
 //
 // Input: a byte choosing the peer's version, a byte choosing the table
 // (players, this machine as host or remote player, the seat on turn), then
@@ -24,6 +26,7 @@ GRISK_FUZZ_TARGET(net_turn) {
     const int seat = 1 + t.mySeat;
     const QStringList lines = in.restAsLatin1().split(QLatin1Char('\n'));
 
+    grisk_fuzz::CardWatch cards;
     grisk_fuzz::LayOutTable(t.players, t.centres);
     // A game dealt here, then played over the connection.
     if (!SetUp() || !Deal_All()) return;

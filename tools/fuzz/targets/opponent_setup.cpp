@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/card_census.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/damaged_files.h"
@@ -34,6 +33,7 @@
 #include "records/state.h"
 #include "records/user_files.h"
 #include "tools/fuzz/fuzz_files.h"
+#include "tools/fuzz/fuzz_game.h"
 #include "tools/fuzz/fuzz_target.h"
 
 using namespace grisk;
@@ -139,10 +139,7 @@ GRISK_FUZZ_TARGET(opponent_setup) {
     });
     SetupOpponents(false);
     vb::forms::clearModalActions();
-    if (eng.Pturn != 0) {
-        const CardCensus census = TakeCardCensus();
-        if (!census.faults.empty()) fail(qPrintable("the set-up's deal: " + census.faults.front()));
-    }
+    if (eng.Pturn != 0) grisk_fuzz::CountCards("after the set-up's deal");
 
     const QByteArray after = readAll(prefs);
     const qsizetype records = std::max(before.size(), after.size()) / kPlayerProfileRecordLength + 1;

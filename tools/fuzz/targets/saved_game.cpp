@@ -18,6 +18,7 @@
 #include "records/saved_games.h"
 #include "records/state.h"
 #include "tools/fuzz/fuzz_files.h"
+#include "tools/fuzz/fuzz_game.h"
 #include "tools/fuzz/fuzz_target.h"
 
 using namespace grisk;
@@ -54,5 +55,5 @@ GRISK_FUZZ_TARGET(saved_game) {
                                    "a slot restored on the human's turn is the turn's auto-save byte for byte");
     }
     grisk_fuzz::Expect(!restored || playable, "only a game the table takes is restored");
-    if (restored) grisk_fuzz::ExpectWholeTable("a restored game");
+    if (restored) grisk_fuzz::CountCards("after a restore");
 }

@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/card_census.h"
 #include "engine/open_files.h"
 #include "engine/restart_turn.h"
 #include "engine/state.h"
@@ -51,6 +50,7 @@
 #include "shell/saved_game_commands.h"
 #include "table/status_bar.h"
 #include "tools/fuzz/fuzz_files.h"
+#include "tools/fuzz/fuzz_game.h"
 #include "tools/fuzz/fuzz_target.h"
 
 using namespace grisk;
@@ -64,11 +64,6 @@ namespace {
 
 void expect(bool ok, const char* what) {
     if (!ok) fail(QString::fromLatin1(what));
-}
-
-void expectWholeDecks(const char* when) {
-    const CardCensus census = TakeCardCensus();
-    if (!census.faults.empty()) fail(QString::fromLatin1(when) + ": " + census.faults.front());
 }
 
 // A record as the table can give it back: without the title, the loaded
@@ -127,7 +122,7 @@ bool dealGame(int seed) {
     OpenMoveLog(true);
     vb::Randomize(static_cast<uint64_t>(1000 + seed));
     MenuGameCommand(0);
-    expectWholeDecks("the deal");
+    grisk_fuzz::CountCards("the deal");
     return eng.Pturn == 1;
 }
 
@@ -180,10 +175,10 @@ bool restoreChecks(int clicked, bool cancel, const ChangedSlots& changed = {}) {
     if (!restored) {
         expect(tableNow() == before, "a refused restore changed the table");
         expect(fileBytes() == file, "a refused restore wrote to backup.sav");
-        expectWholeDecks("a refused restore");
+        grisk_fuzz::CountCards("a refused restore");
         return false;
     }
-    expectWholeDecks("the restore");
+    grisk_fuzz::CountCards("the restore");
     const int slot = recs.CurrentSlot;
     const QByteArray read = recordOf(file, slot);
     const SavedGameRecord game = SavedGameRecord::decode(read);
@@ -266,7 +261,7 @@ void undoChecks(grisk_fuzz::Input& in, bool storedTitle, bool damaged) {
     const int moves = 1 + in.choose(4);
     for (int m = 0; m < moves && eng.Pturn == 1; ++m) {
         if (!GreedyPlayOne()) break;
-        expectWholeDecks("a move");
+        grisk_fuzz::CountCards("a move");
         if (eng.Pturn != 1 || eng.MoveLogPos != static_cast<int>(tables.size())) return;
         tables.push_back(tableNow());
         runs.push_back(turnRuns());
@@ -299,7 +294,7 @@ void undoChecks(grisk_fuzz::Input& in, bool storedTitle, bool damaged) {
         const QByteArray log = moveLogBytes();
         vb::msgbox_script::clearShown();
         StatusBar1_PanelClick(kPanelUndo);
-        expectWholeDecks("an undo");
+        grisk_fuzz::CountCards("an undo");
         expect(!eng.UndoRequested, "an undo was left standing");
         if (eng.MoveLogPos != pos - 1) {
             expect(changed, "an undo to a move the program logged was refused");
@@ -323,7 +318,7 @@ void undoChecks(grisk_fuzz::Input& in, bool storedTitle, bool damaged) {
     eng.KeyRestartTurn = true;
     recs.CurrentSlot = 0;
     RestartTurn();
-    expectWholeDecks("a restart of the turn");
+    grisk_fuzz::CountCards("a restart of the turn");
     if (recs.CurrentSlot == 11 || recs.CurrentSlot == 12) {
         const SavedGameRecord start = SavedGameRecord::decode(autoSaves[recs.CurrentSlot - 11]);
         if (start.Pturn == 1 && PlayableSavedGame(start))
