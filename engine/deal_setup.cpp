@@ -49,12 +49,16 @@ void dealPayOffPiles() {
     for (int seat = 2; seat <= eng.NumPlayers; ++seat) SeatRecord(seat).RecSideCount = 0;
     const int last = eng.TotalCards - eng.SideOption * eng.NumPlayers;
     for (int x = eng.TotalCards; x >= last; x -= eng.NumPlayers) {
-        eng.SideCount += 1;
         eng.OppSideCount += 1;
         for (int h = 1; h <= eng.NumPlayers; ++h) {
             const int seat = LocalSeatOfHostSeat(h);
             const int pos = x - (h - 1);
-            if (seat != 1) SeatRecord(seat).RecSideCount = eng.OppSideCount;
+            // A pile counts a card once it lies there: the seats before this
+            // player's in the round take theirs first.
+            if (seat == 1)
+                eng.SideCount = eng.OppSideCount;
+            else
+                SeatRecord(seat).RecSideCount = eng.OppSideCount;
             for (int f = 0; f <= 1; ++f) {
                 if (seat == 1)
                     eng.PlayerSide(f, eng.SideCount) = eng.Deck(f, pos);

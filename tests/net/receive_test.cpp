@@ -160,9 +160,9 @@ TEST_P(ReshuffleStockTest, TheHostsStockIsTheUsedPilesCards) {
         stock(0, i) = c.sent[static_cast<std::size_t>(i - 1)];
         stock(1, i) = (stock(0, i) - 1) % 13 + 1;
     }
-    eng.UsedCount = eng.StockCount = static_cast<int>(used.size());
-    NetReceiveText(0, BuildDeckLine(stock, eng.StockCount, c.version, std::nullopt) + "\n");
-    EXPECT_EQ(TakeStockFromHost(), c.taken);
+    eng.UsedCount = static_cast<int>(used.size());
+    NetReceiveText(0, BuildDeckLine(stock, eng.UsedCount, c.version, std::nullopt) + "\n");
+    EXPECT_EQ(TakeStockFromHost(eng.UsedCount), c.taken);
     if (c.taken == InternetLink::HostStock::Damaged) {
         EXPECT_EQ(eng.Deck(0, 1), 0) << "the stock stays as it was";
     }
