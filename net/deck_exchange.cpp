@@ -83,10 +83,11 @@ bool SendDeckToPeers() {
 
 bool TakeHostTurn() {
     if (!NetAwaitLine(nsTurn, {}, {nsGameStart, nsSeatList})) return false;
-    if (inet.MsgNumber < 1 || inet.MsgNumber > eng.NumPlayers) {
+    if (inet.HostFirstPlayer < 1 || inet.HostFirstPlayer > eng.NumPlayers) {
         refuseHostDeal();
         return false;
     }
+    eng.Pturn = inet.HostFirstPlayer;
     NetAnswerHost(QStringLiteral("TR"));
     if (eng.NumPlayers >= 3 && !PeerVersionAtMost(inet.PeerVersion, "74")) PturnCalculate();
     return true;

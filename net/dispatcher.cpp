@@ -407,10 +407,13 @@ void clientTakes(const QString& line, int kind) {
         NetKeepLine(nsDeck);
         break;
     case nsTurn:
+        // Kept for the deal, which puts the first player on turn: one that
+        // comes before the deal awaits it leaves the table as it is.
+        inet.HostFirstPlayer = 0;
         if (inet.MsgNumber != 0 && inet.MsgNumber <= eng.NumPlayers) {
-            eng.Pturn = inet.MsgNumber;
+            inet.HostFirstPlayer = inet.MsgNumber;
             // Hosts of the two-player protocol count the seats the other way round.
-            if (oldProtocol(inet.PeerVersion)) eng.Pturn = eng.Pturn == 1 ? 2 : 1;
+            if (oldProtocol(inet.PeerVersion)) inet.HostFirstPlayer = inet.HostFirstPlayer == 1 ? 2 : 1;
         } else {
             inet.MsgNumber = 0;  // the deal refuses it
         }
@@ -669,7 +672,8 @@ void ShowHostRules() {
 }
 
 void AskSaveEndedNetGame() {
-    if (eng.Pturn == 0) return;
+    // No game under way, or none dealt yet: nothing to save.
+    if (eng.Pturn == 0 || (eng.SideCount == 0 && eng.OppSideCount == 0)) return;
     if (vb::MsgBox(QStringLiteral("This game has ended. Would you like to save this game?"), vb::vbYesNo,
                    QStringLiteral("Save Game")) == vb::vbYes) {
         recs.EndedNetGameSave = true;

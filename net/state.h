@@ -51,6 +51,7 @@ struct InternetState {
     vb::Array<int, 1> LastKind{{0, 4}};  // per connection, the kind of its last line
     int LastSlot = 0;                    // the connection of the line before
     int MsgNumber = 0;                   // first number field of the last line
+    int HostFirstPlayer = 0;             // the host's first player of the deal, in this machine's seats; 0 none
     QString NetText;                     // text field of the last line
     QString NetPayload;                  // the "#"-separated numbers being built or read
     int PayloadPos = 0;

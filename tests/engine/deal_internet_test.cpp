@@ -16,6 +16,7 @@
 #include "fake_peer.h"
 #include "table/frm_grisk.h"
 #include "net/deal_lines.h"
+#include "net/deck_exchange.h"
 #include "net/dispatcher.h"
 #include "net/protocol.h"
 #include "net/connection.h"
@@ -264,8 +265,12 @@ TEST(TurnLineArrives, SetsTheFirstPlayerAsThisMachineCountsSeats) {
         eng.NumPlayers = 2;
         NetProcessMessage(1, c.line);
         EXPECT_EQ(inet.NetState, nsTurn);
-        EXPECT_EQ(eng.Pturn, c.pturn) << c.hostVersion << " " << c.line;
         EXPECT_EQ(inet.MsgNumber, c.number);
+        EXPECT_EQ(eng.Pturn, 0) << "the line waits for the deal";
+        if (c.pturn != 0) {
+            EXPECT_TRUE(TakeHostTurn());
+            EXPECT_EQ(eng.Pturn, c.pturn) << c.hostVersion << " " << c.line;
+        }
         ReleaseFrmGrisk();
     }
 }

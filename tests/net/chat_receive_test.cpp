@@ -265,7 +265,9 @@ TEST_F(ChatReceiveTest, TheBusyNoticeEndsAConnectionStillWaitingForItsHello) {
 }
 
 TEST_F(ChatReceiveTest, OnlyTheHostsOwnQuitNoticeOffersToSaveTheGame) {
-    eng.Pturn = 1;
+    eng.Pturn = 1;  // a game dealt
+    eng.SideCount = 20;
+    eng.OppSideCount = 20;
     receive("SY  5#Hal: I Quit!^");
     EXPECT_TRUE(vb::msgbox_script::shown().empty()) << "a typed line is only text";
     EXPECT_EQ(lastHistoryLine(), "Hal: I Quit!^");

@@ -76,6 +76,34 @@ TEST_F(ReceiveTest, TextForAConnectionThatDoesNotExistIsDropped) {
 // their order (the game ended, then the host gone: no save is offered for
 // a game already ended). When putting the move there fails, they are taken
 // all the same once the program is back in its events.
+int boxesTitled(const QString& title) {
+    int n = 0;
+    for (const vb::ShownBox& b : vb::msgbox_script::shown()) n += b.title == title ? 1 : 0;
+    return n;
+}
+
+// The host's deck and first player that come before this player has
+// clicked Deal wait for the deal: the table stays cleared, and the host
+// lost then leaves no game to offer for saving. Its close or its good-bye.
+TEST_F(ReceiveTest, AFirstPlayerBeforeTheDealWaitsForItAndLeavesNoGameToSave) {
+    for (const char* gone : {"GO\n", ""}) {
+        inet.NetPeers = 1;
+        NetHandshakeDone(0);
+        vb::msgbox_script::clearShown();
+        NetReceiveText(0, "GS\n");
+        ASSERT_TRUE(frmGrisk().cmdDeal.Visible());
+        NetReceiveText(0, BuildTurnLine(1) + "\n");
+        EXPECT_EQ(eng.Pturn, 0) << "no deal awaited the first player";
+        if (*gone)
+            NetReceiveText(0, gone);
+        else
+            NetConnectionLost(0);
+        EXPECT_EQ(inet.NetPeers, 0);
+        EXPECT_EQ(boxesTitled("Save Game"), 0) << "no cards were dealt";
+        EXPECT_EQ(boxesTitled("Quenmoor"), 1) << "the host's end is told";
+    }
+}
+
 class HeldEventsTest : public ReceiveTest {
 protected:
     void SetUp() override {
@@ -98,11 +126,6 @@ protected:
         closedDuring = Winsock1(0).State() == vb::Winsock::sckClosing;
         peersDuring = inet.NetPeers;
         turnDuring = eng.Pturn;
-    }
-    static int boxesTitled(const QString& title) {
-        int n = 0;
-        for (const vb::ShownBox& b : vb::msgbox_script::shown()) n += b.title == title ? 1 : 0;
-        return n;
     }
     grisk_test::FakePeer host;
     bool closedDuring = false;

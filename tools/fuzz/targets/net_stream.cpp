@@ -2,8 +2,9 @@
 // split into lines at their line feeds (with the bound on a line's length),
 // chat passed aside, and every line dispatched in turn by the state machine
 // of an Internet game; then the connection closes. The cards of the table
-// are counted after every movement (a deal, a move, a reshuffle) and at the
-// end (a game restored).
+// are counted after every movement (a deal, a move, a reshuffle), when the
+// game is offered for saving (the peer gone) and at the end (a game
+// restored).
 //
 // Input: a byte choosing the state (this machine hosting or joined, the
 // handshake done or not, players, a game under way), a byte choosing the
@@ -14,6 +15,7 @@
 #include "net/dispatcher.h"
 #include "net/receive.h"
 #include "net/state.h"
+#include "platform/msgbox.h"
 #include "tools/fuzz/fuzz_game.h"
 #include "tools/fuzz/fuzz_target.h"
 
@@ -32,6 +34,11 @@ GRISK_FUZZ_TARGET(net_stream) {
     const bool dealt = (state & 4) != 0;
     const int players = version <= QLatin1String("74") ? 2 : 2 + (state >> 3) % 3;
     grisk_fuzz::CardWatch cards;
+    // The game offered for saving is a game of the decks' cards.
+    vb::msgbox_script::setAnswerRule([](const vb::ShownBox& box) {
+        if (box.title == QLatin1String("Save Game")) grisk_fuzz::CountCards("when the game is offered for saving");
+        return 0;
+    });
     grisk_fuzz::LayOutTable(players, players == 2 ? 3 : 4);
     if (dealt && (!SetUp() || !Deal_All())) return;
     if (host)
