@@ -66,6 +66,11 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
 
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void Expect(bool ok, const char* what, const QString& detail) {
     if (ok) return;
     std::fprintf(stderr, "fuzz check failed: %s\n", what);

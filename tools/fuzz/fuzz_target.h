@@ -46,6 +46,8 @@ void RunOne(const Target& target, const QByteArray& input);
 QString ScratchFolder();
 // Writes bytes as the file at path (its folder made first).
 void WriteFile(const QString& path, const QByteArray& bytes);
+// The bytes of the file at path (none when it cannot be read).
+QByteArray ReadFile(const QString& path);
 
 // A check of a target: when ok is false, what failed goes to the error
 // stream (with detail, when given) and the run ends as it ends on a crash

@@ -36,11 +36,6 @@ using namespace grisk;
 
 namespace {
 
-[[noreturn]] void fail(const QString& what) {
-    std::fprintf(stderr, "chat_log: %s\n", qPrintable(what));
-    std::abort();
-}
-
 QString logSetting() {
     return vb::GetSetting(QStringLiteral("Quenmoor"), QStringLiteral("Options10"), QStringLiteral("Log"));
 }
@@ -57,8 +52,8 @@ QString proposedFolder(FrmChat& chat) {
     vb::dialog_script::pushCancel();
     menu(chat, 0);
     const auto& shown = vb::dialog_script::shown();
-    if (shown.empty()) fail("Start Logging showed no dialog");
-    if (inet.ChatLogOn) fail("a cancelled dialog started the log");
+    if (shown.empty()) grisk_fuzz::Finding("Start Logging showed no dialog");
+    if (inet.ChatLogOn) grisk_fuzz::Finding("a cancelled dialog started the log");
     return shown.back().initDir;
 }
 
@@ -99,13 +94,13 @@ GRISK_FUZZ_TARGET(chat_log) {
 
     const QString before = logSetting();
     const QString proposed = proposedFolder(chat);
-    if (!QFileInfo(proposed).isDir()) fail("the log's folder proposed is not there: " + proposed);
-    if (logSetting() != before) fail("a cancelled dialog changed the setting");
+    if (!QFileInfo(proposed).isDir()) grisk_fuzz::Finding("the log's folder proposed is not there: " + proposed);
+    if (logSetting() != before) grisk_fuzz::Finding("a cancelled dialog changed the setting");
 
     // The player takes the name proposed, in the folder proposed when it is
     // this input's, else in a folder of their own.
     const QString name = SafeLogFileName(recs.OppName) + ".txt";
-    if (name.contains(QLatin1Char('/'))) fail("the log's name proposed is a path: " + name);
+    if (name.contains(QLatin1Char('/'))) grisk_fuzz::Finding("the log's name proposed is a path: " + name);
     QString folder = proposed;
     if (!inside(proposed + "/x", scratch)) {
         folder = scratch + "chosen/" + picked;
@@ -116,21 +111,21 @@ GRISK_FUZZ_TARGET(chat_log) {
     menu(chat, 0);
     if (!inet.ChatLogOn) return;  // the file could not be opened: told
     if (QFileInfo(ChatLogPath()).absoluteFilePath() != QFileInfo(chosen).absoluteFilePath())
-        fail("the log is not the file chosen: " + ChatLogPath());
+        grisk_fuzz::Finding("the log is not the file chosen: " + ChatLogPath());
     vb::UserTypes(chat.Text2, QStringLiteral("kept in the log"));
     vb::UserClicks(chat.Command1);
     menu(chat, 1);
-    if (inet.ChatLogOn) fail("Stop Logging left the log open");
+    if (inet.ChatLogOn) grisk_fuzz::Finding("Stop Logging left the log open");
     QFile log(chosen);
     if (!log.open(QIODevice::ReadOnly) || !log.readAll().contains("kept in the log"))
-        fail("the line said is not in the log");
+        grisk_fuzz::Finding("the line said is not in the log");
 
     // The folder chosen is kept when it is not the one proposed, and is
     // proposed the next time.
     const QString kept = logSetting();
     if (folder != proposed && kept != QFileInfo(chosen).absolutePath())
-        fail("the folder chosen is kept as \"" + kept + "\"");
+        grisk_fuzz::Finding("the folder chosen is kept as \"" + kept + "\"");
     if (QFileInfo(proposedFolder(chat)).absoluteFilePath() != QFileInfo(chosen).absolutePath())
-        fail("the folder chosen is not proposed the next time");
+        grisk_fuzz::Finding("the folder chosen is not proposed the next time");
     chat.Unload();
 }

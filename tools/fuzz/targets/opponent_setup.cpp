@@ -40,16 +40,6 @@ using namespace grisk;
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "opponent_setup: %s\n", what);
-    std::abort();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray recordAt(const QByteArray& file, int n) {
     return file.mid(static_cast<qsizetype>(n - 1) * kPlayerProfileRecordLength, kPlayerProfileRecordLength);
 }
@@ -119,20 +109,20 @@ GRISK_FUZZ_TARGET(opponent_setup) {
     eng.PlayerName = recs.LastPlayer;
     if (mode == 1) {
         // The player's record changes on the disk while the program runs.
-        QByteArray file = readAll(prefs);
+        QByteArray file = grisk_fuzz::ReadFile(prefs);
         const qsizetype at = static_cast<qsizetype>(recs.CurrentProfile - 1) * kPlayerProfileRecordLength;
         if (at > file.size()) return;
         file.replace(at, kPlayerProfileRecordLength, given.left(kPlayerProfileRecordLength));
         grisk_fuzz::WriteFile(prefs, file);
     }
-    const QByteArray before = readAll(prefs);
+    const QByteArray before = grisk_fuzz::ReadFile(prefs);
     const bool damagedBefore = damaged_files::IsDamaged(prefs);
 
     // A sound record read and encoded again is the same bytes.
     const QByteArray mine = recordAt(before, recs.CurrentProfile);
     const PlayerProfileRecord stored = PlayerProfileRecord::decode(mine);
     if (mine.size() == kPlayerProfileRecordLength && IsSoundProfile(stored) && stored.encode() != mine)
-        fail("a sound profile record does not encode to its own bytes");
+        grisk_fuzz::Finding("a sound profile record does not encode to its own bytes");
 
     vb::forms::queueModalAction("frmMulti", [acts, cancel](vb::Form& f) {
         actIn(static_cast<FrmMulti&>(f), acts, cancel);
@@ -141,17 +131,17 @@ GRISK_FUZZ_TARGET(opponent_setup) {
     vb::forms::clearModalActions();
     if (eng.Pturn != 0) grisk_fuzz::CountCards("after the set-up's deal");
 
-    const QByteArray after = readAll(prefs);
+    const QByteArray after = grisk_fuzz::ReadFile(prefs);
     const qsizetype records = std::max(before.size(), after.size()) / kPlayerProfileRecordLength + 1;
     for (int n = 1; n <= records; ++n) {
         const QByteArray now = recordAt(after, n);
         if (now == recordAt(before, n) || now.isEmpty()) continue;
-        if (n != recs.CurrentProfile && !damaged_files::IsDamaged(prefs)) fail("the set-up wrote another player's record");
+        if (n != recs.CurrentProfile && !damaged_files::IsDamaged(prefs)) grisk_fuzz::Finding("the set-up wrote another player's record");
         if (!IsSoundProfile(PlayerProfileRecord::decode(now)) && now != PlayerProfileRecord{}.encode())
-            fail("the set-up wrote a record that is not sound");
+            grisk_fuzz::Finding("the set-up wrote a record that is not sound");
     }
     // A file found damaged by the set-up is kept aside as it was.
     if (!damagedBefore && damaged_files::IsDamaged(prefs) && !damaged_files::CopyAside(prefs).isEmpty() &&
-        readAll(damaged_files::CopyAside(prefs)) != before)
-        fail("the damaged file's copy is not the file as it was");
+        grisk_fuzz::ReadFile(damaged_files::CopyAside(prefs)) != before)
+        grisk_fuzz::Finding("the damaged file's copy is not the file as it was");
 }

@@ -57,13 +57,8 @@ using namespace grisk;
 
 namespace {
 
-[[noreturn]] void fail(const QString& what) {
-    std::fprintf(stderr, "saved_titles: %s\n", qPrintable(what));
-    std::abort();
-}
-
 void expect(bool ok, const char* what) {
-    if (!ok) fail(QString::fromLatin1(what));
+    if (!ok) grisk_fuzz::Finding(QString::fromLatin1(what));
 }
 
 // A record as the table can give it back: without the title, the loaded
@@ -214,7 +209,7 @@ void saveChecks(int clicked, bool cancel, const QString& typed) {
     const int records = static_cast<int>(std::max(after.size(), file.size()) / kSavedGameRecordLength) + 1;
     for (int n = 1; n <= records; ++n)
         if (n != slot && n != slot + kDealCopyOffset && recordOf(after, n) != recordOf(file, n))
-            fail("the save wrote record " + QString::number(n) + " beside slot " + QString::number(slot));
+            grisk_fuzz::Finding("the save wrote record " + QString::number(n) + " beside slot " + QString::number(slot));
     expect(recordOf(after, slot + kDealCopyOffset) == recordOf(file, kDealtGameRecord),
            "the slot's deal is not the game as dealt");
     const SavedGameRecord saved = SavedGameRecord::decode(recordOf(after, slot));

@@ -33,21 +33,12 @@
 #include "records/score_record.h"
 #include "support/test_support.h"
 #include "table/frm_grisk.h"
+#include "tools/fuzz/fuzz_game.h"
 #include "tools/fuzz/fuzz_target.h"
 
 using namespace grisk;
 
 namespace {
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "start_scores: %s\n", what);
-    std::abort();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Every file under root with its bytes.
 std::map<QString, QByteArray> filesUnder(const QString& root) {
@@ -55,7 +46,7 @@ std::map<QString, QByteArray> filesUnder(const QString& root) {
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        out[QDir(root).relativeFilePath(path)] = readAll(path);
+        out[QDir(root).relativeFilePath(path)] = grisk_fuzz::ReadFile(path);
     }
     return out;
 }
@@ -104,11 +95,11 @@ QString templateHome() {
         QProcess setup;
         setup.setProcessChannelMode(QProcess::MergedChannels);
         setup.start(QCoreApplication::applicationDirPath() + "/grisk-setup", {});
-        if (!setup.waitForFinished(120000) || setup.exitCode() != 0) fail("the set-up program failed");
+        if (!setup.waitForFinished(120000) || setup.exitCode() != 0) grisk_fuzz::Finding("the set-up program failed");
         useScreen();
         grisk_test::QueueSignIn(QStringLiteral("Ann"));
         frmGrisk().Show();
-        if (!frmGrisk().isLoaded()) fail("the first start failed");
+        if (!frmGrisk().isLoaded()) grisk_fuzz::Finding("the first start failed");
         close();
     }
     grisk_test::ResetAll();
@@ -132,19 +123,19 @@ QByteArray recordAt(const QByteArray& file, int n) {
 bool startAndClose(const QString& share) {
     const QString data = share + "/Quenmoor/Grisk and Varnok/Data/";
     const QString scores = data + "scores.ran";
-    const QByteArray before = readAll(scores);
+    const QByteArray before = grisk_fuzz::ReadFile(scores);
     const std::map<QString, QByteArray> files = filesUnder(share);
     useScreen();
     frmGrisk().Show();
     FrmGrisk& f = frmGrisk();
     if (!f.isLoaded()) {
         close();
-        if (filesUnder(share) != files) fail("a refused start wrote to the folders");
+        if (filesUnder(share) != files) grisk_fuzz::Finding("a refused start wrote to the folders");
         return false;
     }
     if (f.Left() < 0 || f.Top() < 0 || f.Left() >= eng.ScreenWidthTw || f.Top() >= eng.ScreenHeightTw ||
         f.Width() <= 0 || f.Height() <= 0)
-        fail("the window opened where it cannot be reached");
+        grisk_fuzz::Finding("the window opened where it cannot be reached");
 
     // The placement as stored, when the window took it.
     const ScoreRecord mode = ScoreRecord::decode(recordAt(before, 14));
@@ -155,22 +146,22 @@ bool startAndClose(const QString& share) {
     close();
 
     if (!QDir(data).entryList({"*.tmp", "~tempmoves.sav"}, QDir::Files | QDir::Hidden).isEmpty())
-        fail("the close left a temporary file");
-    const QByteArray after = readAll(scores);
+        grisk_fuzz::Finding("the close left a temporary file");
+    const QByteArray after = grisk_fuzz::ReadFile(scores);
     const QByteArray blank = ScoreRecord{}.encode();
     const int records = static_cast<int>(std::max(before.size(), after.size()) / kScoreRecordLength) + 1;
     for (int n = 1; n <= records; ++n) {
         const QByteArray now = recordAt(after, n);
         if (now == recordAt(before, n) || now == blank) continue;
         const bool closesRecord = n >= 12 && n <= 18;
-        if (!closesRecord) fail("the close changed a record that is not its own");
-        if (!IsSoundScoreName(ScoreRecord::decode(now))) fail("the close wrote a record that is not sound");
+        if (!closesRecord) grisk_fuzz::Finding("the close changed a record that is not its own");
+        if (!IsSoundScoreName(ScoreRecord::decode(now))) grisk_fuzz::Finding("the close wrote a record that is not sound");
     }
     if (placedAsStored) {
         const ScoreRecord kept = ScoreRecord::decode(recordAt(after, 15));
         if (kept.Value1 != place.Value1 || kept.Value2 != place.Value2 || kept.Value3 != place.Value3 ||
             kept.Value4 != place.Value4)
-            fail("the window's place taken at the start was not stored again as it was");
+            grisk_fuzz::Finding("the window's place taken at the start was not stored again as it was");
     }
     return true;
 }
@@ -191,5 +182,5 @@ GRISK_FUZZ_TARGET(start_scores) {
     grisk_test::ResetAll();
     vb::msgbox_script::clearShown();
     if (startAndClose(share) && toldOf(QStringLiteral("scores.ran")))
-        fail("a damaged scores.ran was told again at the next start");
+        grisk_fuzz::Finding("a damaged scores.ran was told again at the next start");
 }
